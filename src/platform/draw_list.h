@@ -51,6 +51,10 @@ struct DrawCommand {
   Color outlineColor = Color::Clear();  // alpha 0: no outline
   float outlineWidth = 0.0f;
 
+  // Only the part inside `clip` (screen coordinates) is visible, when `clipped` (scroll views' viewports).
+  bool clipped = false;
+  Rect clip;
+
   // Index of the object's node in the frame's walk (for tests and debugging).
   std::uint32_t nodeIndex = 0;
 };

@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class Engine;
+class GameObject;
+class Scene;
+
+// Base of every behaviour attached to a scene object. The engine calls the hooks:
+//   OnCreate   once, when the component's object is first active in a loaded scene (after the whole scene or
+//              template it belongs to has been built, so wired fields are already set)
+//   OnEnable / OnDisable   whenever it becomes active-and-enabled or stops being so
+//   OnStart    once, just before its first frame step
+//   OnFrame    every frame while active and enabled
+//   OnAppPause / OnAppFocus / OnAppQuit   app notifications
+//   OnDestroyed   when it is removed, at the end of the frame in which it was destroyed
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *object_; }
+  Scene& scene() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Active in the hierarchy, enabled, and not being destroyed.
+  bool IsActiveAndEnabled() const;
+
+  // Lower values run first in every step (creation, start, frame). Scene descriptions use it to make start-up order
+  // explicit; equal values keep the order in which components were added.
+  int executionOrder() const { return executionOrder_; }
+  void SetExecutionOrder(int order);
+
+  // Removes only this component, at the end of the frame.
+  void DestroySelf();
+  bool IsDestroyed() const { return destroyRequested_; }
+  bool HasStarted() const { return started_; }
+  bool HasBeenCreated() const { return created_; }
+
+  // The class name, for logs and the headless listing.
+  virtual std::string TypeName() const;
+
+ protected:
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnStart() {}
+  virtual void OnFrame() {}
+  virtual void OnAppPause(bool /*paused*/) {}
+  virtual void OnAppFocus(bool /*focused*/) {}
+  virtual void OnAppQuit() {}
+  virtual void OnDestroyed() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool enabledNotified_ = false;  // OnEnable was the last of OnEnable/OnDisable called
+  bool destroyRequested_ = false;
+  bool retired_ = false;
+  int executionOrder_ = 0;
+  std::uint64_t sequence_ = 0;  // order of addition within the scene
+};

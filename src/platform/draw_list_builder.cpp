@@ -1,0 +1,175 @@
+#include "platform/draw_list_builder.h"
+
+#include <algorithm>
+
+#include "platform/canvas.h"
+#include "platform/canvas_group.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/scene.h"
+#include "platform/scene_manager.h"
+#include "platform/scroll_view.h"
+#include "platform/text.h"
+
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.xMax(), b.xMax());
+  const float y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect WorldBounds(const Affine2& m, const Rect& r) {
+  const Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.x, r.yMax()}),
+                     m.Apply({r.xMax(), r.yMax()})};
+  Vec2 lo = c[0];
+  Vec2 hi = c[0];
+  for (const Vec2& p : c) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+}  // namespace
+
+void DrawListBuilder::Build(const SceneManager& scenes, Vec2 screenSize, DrawList* drawList,
+                            std::vector<HitTarget>* hits) {
+  wantCommands_ = drawList != nullptr;
+  wantHits_ = hits != nullptr;
+  screenSize_ = screenSize;
+  nodeIndex_ = 0;
+  for (Batch& b : batches_) {
+    b.commands.clear();
+    b.hits.clear();
+  }
+  used_ = 0;
+  scenes.ForEachScene([&](Scene& scene) {
+    for (const auto& root : scene.roots()) {
+      if (!root->activeSelf() || root->IsDestroyed()) continue;
+      const Canvas* canvas = root->GetComponent<Canvas>();
+      WalkState state;
+      state.batch = canvas != nullptr ? NewBatch(Canvas::LayerRank(canvas->sortingLayer), canvas->sortingOrder)
+                                      : NewBatch(1, 0);
+      Walk(*root, state);
+    }
+  });
+  order_.resize(used_);
+  for (std::size_t i = 0; i < used_; ++i) order_[i] = i;
+  std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+    const Batch& x = batches_[a];
+    const Batch& y = batches_[b];
+    if (x.layerRank != y.layerRank) return x.layerRank < y.layerRank;
+    if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+    return x.sequence < y.sequence;
+  });
+  if (drawList != nullptr) {
+    drawList->screenSize = screenSize;
+    drawList->commands.clear();
+    for (std::size_t i : order_) {
+      for (DrawCommand& c : batches_[i].commands) drawList->commands.push_back(std::move(c));
+    }
+  }
+  if (hits != nullptr) {
+    hits->clear();
+    for (std::size_t i : order_) hits->insert(hits->end(), batches_[i].hits.begin(), batches_[i].hits.end());
+  }
+}
+
+// Batch storage is reused from frame to frame so that a steady frame does not allocate.
+std::size_t DrawListBuilder::NewBatch(int layerRank, int sortingOrder) {
+  if (used_ == batches_.size()) batches_.push_back(Batch{layerRank, sortingOrder, 0, {}, {}});
+  Batch& b = batches_[used_];
+  b.layerRank = layerRank;
+  b.sortingOrder = sortingOrder;
+  b.sequence = static_cast<std::uint32_t>(used_);
+  return used_++;
+}
+
+void DrawListBuilder::Walk(const GameObject& object, WalkState state) {
+  const Affine2 world = state.parentToWorld * object.LocalToParent();
+  ++nodeIndex_;
+  if (object.parent() != nullptr) {
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->overrideSorting &&
+                                                              canvas->enabled()) {
+      state.batch = NewBatch(Canvas::LayerRank(canvas->sortingLayer), canvas->sortingOrder);
+    }
+  }
+  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->enabled()) {
+    state.alpha *= group->alpha;
+    state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+  }
+  Emit(object, world, state);
+  if (const ScrollView* view = object.GetComponent<ScrollView>(); view != nullptr && view->enabled()) {
+    const Rect bounds = WorldBounds(world, object.LocalRect());
+    state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
+    state.clipped = true;
+  }
+  state.parentToWorld = world;
+  for (const auto& child : object.children()) {
+    if (!child->activeSelf() || child->IsDestroyed()) continue;
+    Walk(*child, state);
+  }
+}
+
+void DrawListBuilder::Emit(const GameObject& object, const Affine2& world, const WalkState& state) {
+  const Image* image = object.GetComponent<Image>();
+  const Text* text = object.GetComponent<Text>();
+  if (image != nullptr && !image->enabled()) image = nullptr;
+  if (text != nullptr && !text->enabled()) text = nullptr;
+  if (image == nullptr && text == nullptr) return;
+  Batch& batch = batches_[state.batch];
+  const Rect local = object.LocalRect();
+  const bool takesPointer = state.blocksRaycasts && ((image != nullptr && image->raycastTarget) ||
+                                                     (text != nullptr && text->raycastTarget));
+  if (wantHits_ && takesPointer) {
+    batch.hits.push_back(HitTarget{const_cast<GameObject*>(&object), world.Inverse(), local, state.clipped, state.clip});
+  }
+  if (!wantCommands_) return;
+
+  const Vec2 scale = world.ScaleFactors();
+  const Vec2 pivotWorld = world.Apply({0.0f, 0.0f});
+  DrawCommand base;
+  base.pivot = {pivotWorld.x, screenSize_.y - pivotWorld.y};
+  base.rect = {pivotWorld.x + local.x * scale.x, screenSize_.y - (pivotWorld.y + local.yMax() * scale.y),
+               local.width * scale.x, local.height * scale.y};
+  base.rotationDegrees = -world.RotationDegrees();
+  base.flipX = world.Mirrored();
+  if (base.flipX) base.rotationDegrees = -base.rotationDegrees;
+  base.nodeIndex = nodeIndex_;
+  if (state.clipped) {
+    base.clipped = true;
+    base.clip = {state.clip.x, screenSize_.y - state.clip.yMax(), state.clip.width, state.clip.height};
+  }
+  if (image != nullptr) {
+    DrawCommand c = base;
+    c.kind = image->sprite.empty() ? DrawKind::Box : DrawKind::Sprite;
+    c.sprite = image->sprite;
+    c.color = image->color;
+    c.color.a *= state.alpha;
+    c.fillMethod = image->fillMethod;
+    c.fillAmount = image->fillAmount;
+    c.fillFromEnd = image->fillFromEnd;
+    c.preserveAspect = image->preserveAspect;
+    batch.commands.push_back(std::move(c));
+  }
+  if (text != nullptr && !text->text.empty()) {
+    DrawCommand c = base;
+    c.kind = DrawKind::Text;
+    c.text = text->text;
+    c.color = text->color;
+    c.color.a *= state.alpha;
+    c.fontSize = text->fontSize * scale.y;
+    c.bold = text->bold;
+    c.alignH = text->alignH;
+    c.alignV = text->alignV;
+    c.wrap = text->wrap;
+    c.lineSpacing = text->lineSpacing;
+    c.outlineColor = text->outlineColor;
+    c.outlineColor.a *= state.alpha;
+    c.outlineWidth = text->outlineWidth * scale.y;
+    batch.commands.push_back(std::move(c));
+  }
+}

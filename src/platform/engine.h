@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/device_clock.h"
+#include "platform/draw_list.h"
+#include "platform/draw_list_builder.h"
+#include "platform/hit_target.h"
+#include "platform/pointer_input.h"
+#include "platform/scene_manager.h"
+#include "platform/screen.h"
+
+// The app as the game sees it: the frame loop and every engine service. One engine is current at a time (the
+// running app, or a test's); game components reach it through their scene.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+
+  SceneManager& scenes() { return *scenes_; }
+  Screen& screen() { return screen_; }
+  DeviceClock& deviceClock() { return deviceClock_; }
+  PointerInput& pointer() { return pointer_; }
+
+  // The frame's draw list (what a front end rasterises) and the pointer targets in the same order.
+  void BuildDrawList(DrawList& out);
+  const std::vector<HitTarget>& HitTargets();
+  // Screen (y downwards, as front ends count) to world (y upwards) and back.
+  Vec2 ScreenToWorld(Vec2 screen) const { return {screen.x, screen_.Size().y - screen.y}; }
+  Vec2 WorldToScreen(Vec2 world) const { return {world.x, screen_.Size().y - world.y}; }
+
+  // Natural sizes of pictures, from the sprite catalogue the app installs (0×0 when unknown).
+  void SetSpriteSizeLookup(std::function<Vec2(const std::string&)> lookup) { spriteSizes_ = std::move(lookup); }
+  Vec2 NaturalSpriteSize(const std::string& sprite) const { return spriteSizes_ ? spriteSizes_(sprite) : Vec2{}; }
+
+  // One frame of `realDeltaSeconds`. Does nothing while the app is paused.
+  void Step(double realDeltaSeconds);
+  void Pause();
+  void Resume();
+  bool IsPaused() const { return paused_; }
+  void SetFocus(bool focused);
+  // The app quits: components hear it, then every scene is unloaded.
+  void Quit();
+
+  // Stops the tasks, timers and tweens that a destroyed component or object owned.
+  void ReleaseOwner(const void* owner);
+
+ private:
+  Screen screen_;
+  DeviceClock deviceClock_ = DeviceClock::System();
+  std::unique_ptr<SceneManager> scenes_;
+  PointerInput pointer_;
+  DrawListBuilder drawListBuilder_;
+  std::vector<HitTarget> hits_;
+  std::function<Vec2(const std::string&)> spriteSizes_;
+  bool paused_ = false;
+  bool quit_ = false;
+};

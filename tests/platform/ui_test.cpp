@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/canvas_group.h"
+#include "platform/engine.h"
+#include "platform/image.h"
+#include "platform/scroll_view.h"
+#include "platform/text.h"
+#include "platform/toggle.h"
+#include "platform/toggle_group.h"
+
+namespace {
+
+class UiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.scenes().Register("Main", [](Scene&) {});
+    engine.scenes().LoadSceneNow("Main");
+  }
+  Scene& scene() { return *engine.scenes().ActiveScene(); }
+  GameObject& Panel(GameObject* parent, const std::string& name, Rect world, const std::string& sprite = "ui_panel") {
+    GameObject& o = parent != nullptr ? parent->CreateChild(name) : scene().CreateRoot(name);
+    o.anchorMin = o.anchorMax = {0.0f, 0.0f};
+    o.pivot = {0.0f, 0.0f};
+    const Vec2 origin = parent != nullptr ? parent->WorldRect().min() : Vec2{};
+    o.localPosition = Vec2{world.x, world.y} - origin;
+    o.sizeDelta = {world.width, world.height};
+    o.AddComponent<Image>().sprite = sprite;
+    return o;
+  }
+  void Tap(Vec2 world) {
+    engine.pointer().QueueDown(world);
+    engine.pointer().QueueUp(world);
+    engine.Step(1.0 / 60);
+  }
+  std::vector<std::string> DrawnSprites() {
+    DrawList list;
+    engine.BuildDrawList(list);
+    std::vector<std::string> names;
+    for (const auto& c : list.commands) names.push_back(c.kind == DrawKind::Text ? "text:" + c.text : c.sprite);
+    return names;
+  }
+  Engine engine;
+};
+
+}  // namespace
+
+TEST_F(UiTest, DrawOrderFollowsLayersOrdersAndHierarchy) {
+  GameObject& front = Panel(nullptr, "Front", {0, 0, 100, 100}, "front");
+  front.AddComponent<Canvas>().sortingLayer = "Forward";
+  GameObject& back = Panel(nullptr, "Back", {0, 0, 100, 100}, "back");
+  back.AddComponent<Canvas>().sortingLayer = "Behind";
+  GameObject& main = Panel(nullptr, "Main", {0, 0, 100, 100}, "main");
+  Panel(&main, "Child", {10, 10, 20, 20}, "main-child");
+  GameObject& popup = Panel(&main, "Popup", {0, 0, 50, 50}, "popup");
+  auto& popupCanvas = popup.AddComponent<Canvas>();
+  popupCanvas.overrideSorting = true;
+  popupCanvas.sortingOrder = 5;
+  Panel(&main, "After", {0, 0, 10, 10}, "main-after");
+  main.AddComponent<Text>().text = "label";
+  EXPECT_EQ(DrawnSprites(), (std::vector<std::string>{"back", "main", "text:label", "main-child", "main-after",
+                                                       "popup", "front"}));
+  front.SetActive(false);
+  EXPECT_EQ(DrawnSprites().back(), "popup");
+}
+
+TEST_F(UiTest, TheTopmostDrawnTargetTakesTheTouch) {
+  GameObject& lower = Panel(nullptr, "Lower", {100, 100, 200, 200});
+  auto& lowerButton = lower.AddComponent<Button>();
+  GameObject& upper = Panel(nullptr, "Upper", {150, 150, 200, 200});
+  auto& upperButton = upper.AddComponent<Button>();
+  int lowerClicks = 0;
+  int upperClicks = 0;
+  auto s1 = lowerButton.onClick.Subscribe([&] { ++lowerClicks; });
+  auto s2 = upperButton.onClick.Subscribe([&] { ++upperClicks; });
+  Tap({200, 200});  // both cover it: the later-drawn one is on top
+  Tap({120, 120});  // only the lower one
+  EXPECT_EQ(upperClicks, 1);
+  EXPECT_EQ(lowerClicks, 1);
+  // Put the lower one on a forward canvas: now it is drawn last and takes the shared point.
+  lower.AddComponent<Canvas>().sortingLayer = "Forward";
+  Tap({200, 200});
+  EXPECT_EQ(lowerClicks, 2);
+  // A picture that does not take the pointer lets touches through.
+  lower.GetComponent<Image>()->raycastTarget = false;
+  Tap({200, 200});
+  EXPECT_EQ(upperClicks, 2);
+  // Neither does a group that blocks no raycasts.
+  upper.AddComponent<CanvasGroup>().blocksRaycasts = false;
+  Tap({200, 200});
+  EXPECT_EQ(upperClicks, 2);
+  EXPECT_EQ(lowerClicks, 2);
+}
+
+TEST_F(UiTest, PressFiresOnDownClickNeedsUpOnTheSameControl) {
+  GameObject& a = Panel(nullptr, "A", {0, 0, 100, 100});
+  GameObject& b = Panel(nullptr, "B", {200, 0, 100, 100});
+  auto& buttonA = a.AddComponent<Button>();
+  int presses = 0;
+  int clicks = 0;
+  auto s1 = buttonA.onPress.Subscribe([&] { ++presses; });
+  auto s2 = buttonA.onClick.Subscribe([&] { ++clicks; });
+  b.AddComponent<Button>();
+  engine.pointer().QueueDown({50, 50});
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(clicks, 0);
+  engine.pointer().QueueMove({250, 50});
+  engine.pointer().QueueUp({250, 50});
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(clicks, 0);  // released over another control
+  buttonA.interactable = false;
+  Tap({50, 50});
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiTest, DraggingAScrollViewMovesItsContentAndCancelsTheClick) {
+  GameObject& view = Panel(nullptr, "View", {0, 0, 300, 300});
+  auto& scroll = view.AddComponent<ScrollView>();
+  GameObject& content = view.CreateChild("Content");
+  content.anchorMin = {0, 1};
+  content.anchorMax = {1, 1};
+  content.pivot = {0.5f, 1};
+  content.sizeDelta = {0, 900};
+  scroll.content = &content;
+  GameObject& item = Panel(&content, "Item", {0, 200, 300, 100});
+  auto& button = item.AddComponent<Button>();
+  int clicks = 0;
+  int begins = 0;
+  int ends = 0;
+  auto s1 = button.onClick.Subscribe([&] { ++clicks; });
+  auto s2 = scroll.onBeginDrag.Subscribe([&] { ++begins; });
+  auto s3 = scroll.onEndDrag.Subscribe([&] { ++ends; });
+  engine.pointer().QueueDown({150, 250});
+  engine.pointer().QueueMove({150, 300});
+  engine.pointer().QueueMove({150, 400});
+  engine.pointer().QueueUp({150, 400});
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(begins, 1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FLOAT_EQ(content.localPosition.y, 150.0f);
+  scroll.ScrollBy({0, 5000});
+  EXPECT_FLOAT_EQ(content.localPosition.y, 600.0f);  // clamped at the end of the range
+  EXPECT_FLOAT_EQ(scroll.NormalizedPosition(), 1.0f);
+  // Content scrolled out of the view is clipped away for touches too.
+  Tap({150, 250});
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiTest, ToggleGroupKeepsExactlyOneOn) {
+  GameObject& root = scene().CreateRoot("Tabs");
+  auto& group = root.AddComponent<ToggleGroup>();
+  std::vector<Toggle*> toggles;
+  std::vector<std::string> changes;
+  std::vector<Subscription> subs;
+  for (int i = 0; i < 3; ++i) {
+    auto& t = root.CreateChild("Tab" + std::to_string(i)).AddComponent<Toggle>();
+    t.SetGroup(&group);
+    subs.push_back(t.onValueChanged.Subscribe([&changes, i](bool on) {
+      changes.push_back(std::to_string(i) + (on ? "on" : "off"));
+    }));
+    toggles.push_back(&t);
+  }
+  toggles[0]->SetIsOn(true);
+  toggles[2]->SimulateClick();
+  toggles[2]->SimulateClick();  // clicking the one that is on leaves it on
+  toggles[2]->SetIsOn(false);   // and the group refuses to switch the last one off
+  EXPECT_EQ(changes, (std::vector<std::string>{"0on", "0off", "2on"}));
+  EXPECT_TRUE(toggles[2]->isOn());
+}
