@@ -1,46 +1,168 @@
 #pragma once
-// Interim stand-in; replaced by the full implementation on merge.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/subscription.h"
 
+namespace event_detail {
+
+// The listener list of one Event, shared with its subscriptions (weakly) and with running Invokes (strongly), so
+// that destroying the Event inside one of its own listeners is safe.
+template <class... Args>
+class EventCore final : public SubscriptionSource {
+ public:
+  struct Listener {
+    std::uint64_t id;
+    std::function<void(Args...)> callback;
+    bool live;
+  };
+
+  std::uint64_t Add(std::function<void(Args...)> callback) {
+    const std::uint64_t id = nextId_++;
+    // While an Invoke runs, `listeners_` must not move (a running callback lives in it), and a listener added
+    // now must not be called by that Invoke: newcomers wait in `joining_` until the outermost Invoke ends.
+    (depth_ > 0 ? joining_ : listeners_).push_back(Listener{id, std::move(callback), true});
+    ++liveCount_;
+    return id;
+  }
+
+  void Unsubscribe(std::uint64_t id) override {
+    for (std::vector<Listener>* list : {&listeners_, &joining_}) {
+      auto it = Find(*list, id);
+      if (it == list->end() || !it->live) continue;
+      it->live = false;
+      --liveCount_;
+      if (depth_ == 0) {
+        list->erase(it);
+      } else {
+        hasDead_ = true;  // the callback may be the one running; it is dropped when the Invoke ends
+      }
+      return;
+    }
+  }
+
+  bool IsSubscribed(std::uint64_t id) const override {
+    if (closed_) return false;
+    for (const std::vector<Listener>* list : {&listeners_, &joining_}) {
+      auto it = Find(*list, id);
+      if (it != list->end()) return it->live;
+    }
+    return false;
+  }
+
+  void Invoke(Args... args) {
+    ++depth_;
+    struct DepthGuard {
+      EventCore& core;
+      ~DepthGuard() {
+        if (--core.depth_ == 0) core.Settle();
+      }
+    } guard{*this};
+    // Only the listeners present when this Invoke began; a nested Invoke has its own bound.
+    const std::size_t count = listeners_.size();
+    for (std::size_t i = 0; i < count && !closed_; ++i) {
+      Listener& listener = listeners_[i];
+      if (listener.live) listener.callback(args...);
+    }
+  }
+
+  // The Event is gone: no listener is called any more and every subscription reads as inactive.
+  void Close() {
+    closed_ = true;
+    liveCount_ = 0;
+    if (depth_ == 0) {
+      listeners_.clear();
+      joining_.clear();
+    }
+  }
+
+  std::size_t LiveCount() const { return liveCount_; }
+
+ private:
+  // Ids only grow and lists keep their order, so each list is sorted by id.
+  template <class List>
+  static auto Find(List& list, std::uint64_t id) {
+    auto it = std::lower_bound(list.begin(), list.end(), id,
+                               [](const Listener& l, std::uint64_t wanted) { return l.id < wanted; });
+    return (it != list.end() && it->id == id) ? it : list.end();
+  }
+
+  void Settle() {
+    if (closed_) {
+      listeners_.clear();
+      joining_.clear();
+      return;
+    }
+    if (hasDead_) {
+      std::erase_if(listeners_, [](const Listener& l) { return !l.live; });
+      std::erase_if(joining_, [](const Listener& l) { return !l.live; });
+      hasDead_ = false;
+    }
+    if (!joining_.empty()) {
+      for (Listener& l : joining_) listeners_.push_back(std::move(l));
+      joining_.clear();
+    }
+  }
+
+  std::vector<Listener> listeners_;
+  std::vector<Listener> joining_;
+  std::uint64_t nextId_ = 1;
+  std::size_t liveCount_ = 0;
+  int depth_ = 0;
+  bool hasDead_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace event_detail
+
+// A list of listeners called in subscription order. Listeners may subscribe (the newcomer is first called by
+// the next Invoke), unsubscribe themselves or others, invoke the same event again, or destroy the event while it
+// is being invoked. A listener added during an Invoke is not called by Invokes nested inside that one either.
 template <class... Args>
 class Event {
  public:
-  Event() : state_(std::make_shared<State>()) {}
+  Event() = default;
+  ~Event() { Close(); }
+  Event(Event&& other) noexcept : core_(std::move(other.core_)) {}
+  Event& operator=(Event&& other) noexcept {
+    if (this != &other) {
+      Close();
+      core_ = std::move(other.core_);
+    }
+    return *this;
+  }
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
-  Subscription Subscribe(std::function<void(Args...)> fn) {
-    const std::size_t id = ++state_->nextId;
-    state_->listeners.push_back({id, std::move(fn)});
-    std::weak_ptr<State> weak = state_;
-    return Subscription([weak, id] {
-      if (auto s = weak.lock()) {
-        for (auto& l : s->listeners) if (l.id == id) l.fn = nullptr;
-      }
-    });
-  }
-  void Invoke(Args... args) {
-    auto keep = state_;
-    const std::size_t n = keep->listeners.size();
-    for (std::size_t i = 0; i < n && i < keep->listeners.size(); ++i) {
-      auto fn = keep->listeners[i].fn;
-      if (fn) fn(args...);
-    }
-    std::erase_if(keep->listeners, [](const Listener& l) { return !l.fn; });
-  }
-  std::size_t ListenerCount() const {
-    std::size_t n = 0;
-    for (auto& l : state_->listeners) n += l.fn ? 1 : 0;
-    return n;
+  [[nodiscard]] Subscription Subscribe(std::function<void(Args...)> listener) {
+    if (!listener) return {};
+    if (!core_) core_ = std::make_shared<Core>();
+    const std::uint64_t id = core_->Add(std::move(listener));
+    return Subscription(std::weak_ptr<SubscriptionSource>(core_), id);
   }
 
+  void Invoke(Args... args) {
+    if (!core_ || core_->LiveCount() == 0) return;
+    std::shared_ptr<Core> keepAlive = core_;  // a listener may destroy this Event
+    keepAlive->Invoke(args...);
+  }
+
+  std::size_t ListenerCount() const { return core_ ? core_->LiveCount() : 0; }
+
  private:
-  struct Listener { std::size_t id; std::function<void(Args...)> fn; };
-  struct State { std::vector<Listener> listeners; std::size_t nextId = 0; };
-  std::shared_ptr<State> state_;
+  using Core = event_detail::EventCore<Args...>;
+
+  void Close() {
+    if (core_) {
+      core_->Close();
+      core_.reset();
+    }
+  }
+
+  std::shared_ptr<Core> core_;
 };

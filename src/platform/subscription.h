@@ -1,32 +1,44 @@
 #pragma once
-// Interim stand-in; replaced by the full implementation on merge.
-#include <functional>
+#include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
+// Whatever a Subscription can detach itself from (an Event's listener list). Sources are owned through
+// shared_ptr so that a subscription which outlives its source finds it gone and does nothing.
+class SubscriptionSource {
+ public:
+  virtual ~SubscriptionSource() = default;
+  virtual void Unsubscribe(std::uint64_t id) = 0;
+  virtual bool IsSubscribed(std::uint64_t id) const = 0;
+};
+
+// A listener's registration. Move-only; destroying it or calling Reset() detaches the listener. Safe in either
+// order with its source: once the source is gone, Reset() and destruction do nothing.
 class Subscription {
  public:
   Subscription() = default;
-  explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
-  Subscription(Subscription&& o) noexcept : cancel_(std::exchange(o.cancel_, nullptr)) {}
-  Subscription& operator=(Subscription&& o) noexcept {
-    if (this != &o) { Reset(); cancel_ = std::exchange(o.cancel_, nullptr); }
-    return *this;
-  }
+  Subscription(std::weak_ptr<SubscriptionSource> source, std::uint64_t id) : source_(std::move(source)), id_(id) {}
+  ~Subscription() { Reset(); }
+  Subscription(Subscription&& other) noexcept;
+  Subscription& operator=(Subscription&& other) noexcept;
   Subscription(const Subscription&) = delete;
   Subscription& operator=(const Subscription&) = delete;
-  ~Subscription() { Reset(); }
-  void Reset() { if (cancel_) { auto c = std::exchange(cancel_, nullptr); c(); } }
-  bool Active() const { return static_cast<bool>(cancel_); }
+
+  void Reset();
+  bool Active() const;
+
  private:
-  std::function<void()> cancel_;
+  std::weak_ptr<SubscriptionSource> source_;
+  std::uint64_t id_ = 0;
 };
 
+// Keeps many subscriptions for the life of an owner (a component's listeners on several values).
 class SubscriptionBag {
  public:
-  void Add(Subscription s) { items_.push_back(std::move(s)); }
-  void Clear() { items_.clear(); }
+  void Add(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
+  void Clear();
+  std::size_t Size() const { return subscriptions_.size(); }
+
  private:
-  std::vector<Subscription> items_;
+  std::vector<Subscription> subscriptions_;
 };

@@ -1,0 +1,19 @@
+#include "platform/timed_task.h"
+
+#include <string>
+
+#include "platform/log.h"
+
+void TimedTask::promise_type::unhandled_exception() noexcept {
+  if (continuation_) {
+    exception_ = std::current_exception();  // rethrown where the parent awaits this task
+    return;
+  }
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    Log::Error(std::string("TimedTask: an exception ended the task: ") + error.what());
+  } catch (...) {
+    Log::Error("TimedTask: a non-standard exception ended the task");
+  }
+}
