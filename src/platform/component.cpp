@@ -5,6 +5,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
 
@@ -41,4 +42,14 @@ std::string Component::TypeName() const {
   std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
   return status == 0 && demangled ? std::string(demangled.get()) : std::string(typeid(*this).name());
+}
+
+TaskHandle Component::StartTask(TimedTask task) { return engine().tasks().Start(std::move(task), this); }
+
+TimerHandle Component::After(double seconds, std::function<void()> callback, TimeBase base) {
+  return engine().timers().After(seconds, std::move(callback), base, this);
+}
+
+TimerHandle Component::Every(double interval, std::function<void()> callback, TimeBase base) {
+  return engine().timers().Every(interval, std::move(callback), base, this);
 }

@@ -3,6 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/task_handle.h"
+#include "platform/time_base.h"
+#include "platform/timer_handle.h"
+#include <functional>
+
+class TimedTask;
+
 class Engine;
 class GameObject;
 class Scene;
@@ -41,6 +48,11 @@ class Component {
   bool IsDestroyed() const { return destroyRequested_; }
   bool HasStarted() const { return started_; }
   bool HasBeenCreated() const { return created_; }
+
+  // Tasks and timers owned by this component: they stop when it is destroyed.
+  TaskHandle StartTask(TimedTask task);
+  TimerHandle After(double seconds, std::function<void()> callback, TimeBase base = TimeBase::Game);
+  TimerHandle Every(double interval, std::function<void()> callback, TimeBase base = TimeBase::Game);
 
   // The class name, for logs and the headless listing.
   virtual std::string TypeName() const;

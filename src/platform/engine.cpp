@@ -4,22 +4,31 @@ namespace {
 Engine* currentEngine = nullptr;
 }
 
-Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)) { currentEngine = this; }
+Engine::Engine(std::uint64_t randomSeed) : random_(randomSeed), scenes_(std::make_unique<SceneManager>(*this)) {
+  currentEngine = this;
+}
 
 Engine::~Engine() {
   scenes_->UnloadAll();
+  tasks_.StopAll();
+  timers_.CancelAll();
   scenes_.reset();
   if (currentEngine == this) currentEngine = nullptr;
 }
 
 Engine* Engine::Current() { return currentEngine; }
 
-void Engine::Step(double /*realDeltaSeconds*/) {
+// One frame: pointer events first, then start steps, frame steps, timers, tasks; destruction and scene loads at
+// the end, so nothing disappears in the middle of a frame.
+void Engine::Step(double realDeltaSeconds) {
   if (paused_ || quit_) return;
+  clock_.BeginFrame(realDeltaSeconds);
   pointer_.BeginFrame();
   if (pointer_.HasQueuedEvents()) pointer_.Dispatch(HitTargets());
   scenes_->ForEachScene([](Scene& s) { s.RunStartSteps(); });
   scenes_->ForEachScene([](Scene& s) { s.RunFrameSteps(); });
+  timers_.Step(clock_);
+  tasks_.Step(clock_);
   scenes_->ForEachScene([](Scene& s) { s.ProcessDestroyQueue(); });
   scenes_->ProcessPendingLoad();
 }
@@ -47,7 +56,10 @@ void Engine::Quit() {
   scenes_->UnloadAll();
 }
 
-void Engine::ReleaseOwner(const void* /*owner*/) {}
+void Engine::ReleaseOwner(const void* owner) {
+  tasks_.StopOwnedBy(owner);
+  timers_.CancelOwnedBy(owner);
+}
 
 void Engine::BuildDrawList(DrawList& out) { drawListBuilder_.Build(*scenes_, screen_.Size(), &out, &hits_); }
 

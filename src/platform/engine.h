@@ -7,6 +7,10 @@
 #include "platform/device_clock.h"
 #include "platform/draw_list.h"
 #include "platform/draw_list_builder.h"
+#include "platform/frame_clock.h"
+#include "platform/random.h"
+#include "platform/timed_task.h"
+#include "platform/timers.h"
 #include "platform/hit_target.h"
 #include "platform/pointer_input.h"
 #include "platform/scene_manager.h"
@@ -16,7 +20,7 @@
 // running app, or a test's); game components reach it through their scene.
 class Engine {
  public:
-  Engine();
+  explicit Engine(std::uint64_t randomSeed = 1);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -27,6 +31,10 @@ class Engine {
   Screen& screen() { return screen_; }
   DeviceClock& deviceClock() { return deviceClock_; }
   PointerInput& pointer() { return pointer_; }
+  FrameClock& clock() { return clock_; }
+  Timers& timers() { return timers_; }
+  TaskScheduler& tasks() { return tasks_; }
+  Random& random() { return random_; }
 
   // The frame's draw list (what a front end rasterises) and the pointer targets in the same order.
   void BuildDrawList(DrawList& out);
@@ -53,6 +61,10 @@ class Engine {
 
  private:
   Screen screen_;
+  FrameClock clock_;
+  Timers timers_;
+  TaskScheduler tasks_;
+  Random random_;
   DeviceClock deviceClock_ = DeviceClock::System();
   std::unique_ptr<SceneManager> scenes_;
   PointerInput pointer_;
