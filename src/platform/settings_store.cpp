@@ -1,0 +1,236 @@
+#include "platform/settings_store.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/atomic_file.h"
+#include "platform/log.h"
+
+namespace {
+
+const char* TypeName(std::size_t index) {
+  switch (index) {
+    case 0: return "int";
+    case 1: return "float";
+    default: return "string";
+  }
+}
+
+std::string QuotedJson(const std::string& text) {
+  // Text that is not valid UTF-8 cannot go into JSON as it is; its bad bytes become U+FFFD rather than losing the
+  // whole file.
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The shortest decimal form that reads back as the same float, so the file stays readable ("4", not
+// "4.0000000000000000").
+std::string FloatText(float value) {
+  if (std::isnan(value)) return "\"NaN\"";
+  if (std::isinf(value)) return value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+  char buffer[32];
+  for (int precision = 6; precision <= 9; ++precision) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) break;
+  }
+  return buffer;
+}
+
+std::optional<float> FloatFromJson(const nlohmann::json& v) {
+  if (v.is_number()) {
+    const double d = v.get<double>();
+    const double largest = static_cast<double>(std::numeric_limits<float>::max());
+    if (std::fabs(d) <= largest) return static_cast<float>(d);
+    // The shortest text of the largest float reads back a little above it; anything up to half a step beyond
+    // still rounds to it.
+    if (std::fabs(d) < largest * (1.0 + std::ldexp(1.0, -25))) return static_cast<float>(std::copysign(largest, d));
+    return std::nullopt;
+  }
+  if (v.is_string()) {
+    const auto& text = v.get_ref<const std::string&>();
+    if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
+    if (text == "Infinity") return std::numeric_limits<float>::infinity();
+    if (text == "-Infinity") return -std::numeric_limits<float>::infinity();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int32_t> IntFromJson(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) {
+    const auto n = v.get<std::uint64_t>();
+    if (n <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return static_cast<std::int32_t>(n);
+    return std::nullopt;
+  }
+  if (v.is_number_integer()) {
+    const auto n = v.get<std::int64_t>();
+    if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max()) {
+      return static_cast<std::int32_t>(n);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+SettingsStore::~SettingsStore() { Flush(); }
+
+void SettingsStore::Load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;
+
+  std::string problem;
+  const std::optional<std::string> text = AtomicFile::ReadWhole(file_);
+  std::map<std::string, Value> loaded;
+  if (!text) {
+    problem = "it cannot be read";
+  } else {
+    const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+    if (root.is_discarded()) {
+      problem = "it is not valid JSON";
+    } else if (!root.is_object()) {
+      problem = "it is not a JSON object";
+    } else {
+      for (const auto& [key, entry] : root.items()) {
+        const bool tagged = entry.is_object() && entry.contains("t") && entry["t"].is_string() && entry.contains("v");
+        const std::string type = tagged ? entry["t"].get<std::string>() : "";
+        std::optional<Value> value;
+        if (type == "int") {
+          if (auto n = IntFromJson(entry["v"])) value = *n;
+        } else if (type == "float") {
+          if (auto f = FloatFromJson(entry["v"])) value = *f;
+        } else if (type == "string" && entry["v"].is_string()) {
+          value = entry["v"].get<std::string>();
+        }
+        if (!value) {
+          problem = "the entry of key \"" + key + "\" is not {\"t\":\"int\"|\"float\"|\"string\",\"v\":value}";
+          break;
+        }
+        loaded.emplace(key, std::move(*value));
+      }
+    }
+  }
+
+  if (problem.empty()) {
+    values_ = std::move(loaded);
+    return;
+  }
+  const std::filesystem::path kept = AtomicFile::KeepAside(file_);
+  Log::Error("settings file \"" + file_.string() + "\" is broken (" + problem + "); " +
+             (kept.empty() ? std::string("it could not be moved aside") : "kept it as \"" + kept.string() + "\"") +
+             " and starting with empty settings");
+}
+
+void SettingsStore::Put(const std::string& key, Value value) {
+  auto found = values_.find(key);
+  if (found == values_.end()) {
+    values_.emplace(key, std::move(value));
+    dirty_ = true;
+    return;
+  }
+  // Same type and same bits: nothing to write. Floats compare by value, except that a stored NaN stays a NaN.
+  if (found->second.index() == value.index()) {
+    if (found->second == value) return;
+    if (const float* f = std::get_if<float>(&value); f && std::isnan(*f) && std::isnan(std::get<float>(found->second))) {
+      return;
+    }
+  }
+  found->second = std::move(value);
+  dirty_ = true;
+}
+
+std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t def) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return def;
+  const auto* value = std::get_if<std::int32_t>(&found->second);
+  return value != nullptr ? *value : def;
+}
+
+void SettingsStore::SetInt(const std::string& key, std::int32_t value) { Put(key, value); }
+
+float SettingsStore::GetFloat(const std::string& key, float def) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return def;
+  const auto* value = std::get_if<float>(&found->second);
+  return value != nullptr ? *value : def;
+}
+
+void SettingsStore::SetFloat(const std::string& key, float value) { Put(key, value); }
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& def) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return def;
+  const auto* value = std::get_if<std::string>(&found->second);
+  return value != nullptr ? *value : def;
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+
+bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+void SettingsStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key) != 0) dirty_ = true;
+}
+
+void SettingsStore::DeleteAll() {
+  if (!values_.empty()) dirty_ = true;
+  values_.clear();
+}
+
+std::string SettingsStore::Serialise() const {
+  std::string out = "{\n";
+  bool first = true;
+  for (const auto& [key, value] : values_) {
+    if (!first) out += ",\n";
+    first = false;
+    out += QuotedJson(key);
+    out += ": {\"t\":\"";
+    out += TypeName(value.index());
+    out += "\",\"v\":";
+    if (const auto* n = std::get_if<std::int32_t>(&value)) {
+      out += std::to_string(*n);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      out += FloatText(*f);
+    } else {
+      out += QuotedJson(std::get<std::string>(value));
+    }
+    out += '}';
+  }
+  out += first ? "}\n" : "\n}\n";
+  return out;
+}
+
+bool SettingsStore::Flush() {
+  if (!dirty_) return true;
+  std::string error;
+  if (!AtomicFile::Write(file_, Serialise(), &error)) {
+    Log::Error("settings not saved: " + error);
+    return false;
+  }
+  dirty_ = false;
+  return true;
+}
+
+bool SettingsStore::SyncToDisk() {
+  if (!Flush()) return false;
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return true;  // nothing was ever stored
+  if (!AtomicFile::Sync(file_)) {
+    Log::Warning("settings file \"" + file_.string() + "\" could not be synced to the disk");
+    return false;
+  }
+  return true;
+}
+
+std::vector<SettingsEntry> SettingsStore::Entries() const {
+  std::vector<SettingsEntry> entries;
+  entries.reserve(values_.size());
+  for (const auto& [key, value] : values_) entries.push_back(SettingsEntry{key, TypeName(value.index()), value});
+  return entries;
+}

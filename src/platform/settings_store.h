@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+// One stored value with its key, as the headless driver dumps it.
+struct SettingsEntry {
+  std::string key;
+  std::string type;  // "int", "float" or "string"
+  std::variant<std::int32_t, float, std::string> value;
+};
+
+// The key-value settings store: 32-bit integers, 32-bit floats and texts, one value per key, kept in one file.
+//
+// The file is a JSON object, one key per line in key order, each value tagged with its type:
+//   {
+//   "money": {"t":"int","v":500},
+//   "intervalToGenerateShopper": {"t":"float","v":4},
+//   "NEW_USER": {"t":"string","v":"1.0"}
+//   }
+// Changes stay in memory until Flush(), which rewrites the file atomically when something changed; SyncToDisk()
+// also makes it durable and is what the app calls when it pauses or quits. A file that exists but cannot be read
+// or does not have this shape is kept aside beside it ("<name>.broken-<n>"), logged, and the store starts empty.
+class SettingsStore {
+ public:
+  explicit SettingsStore(std::filesystem::path file);
+  ~SettingsStore();  // flushes what is still pending
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // A get of a key holding another type returns the default, like an absent key.
+  std::int32_t GetInt(const std::string& key, std::int32_t def) const;
+  void SetInt(const std::string& key, std::int32_t value);
+  float GetFloat(const std::string& key, float def) const;
+  void SetFloat(const std::string& key, float value);
+  std::string GetString(const std::string& key, const std::string& def = "") const;
+  void SetString(const std::string& key, const std::string& value);
+
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Writes the file when something changed since the last write; true when the file holds the current values.
+  bool Flush();
+  // Flush, then sync the file and its folder to the disk.
+  bool SyncToDisk();
+
+  // Every key in key order.
+  std::vector<SettingsEntry> Entries() const;
+  const std::filesystem::path& File() const { return file_; }
+  bool HasPendingChanges() const { return dirty_; }
+
+ private:
+  using Value = std::variant<std::int32_t, float, std::string>;
+
+  void Load();
+  void Put(const std::string& key, Value value);
+  std::string Serialise() const;
+
+  std::filesystem::path file_;
+  std::map<std::string, Value> values_;
+  bool dirty_ = false;
+};

@@ -1,0 +1,73 @@
+#include "state/save_file.h"
+
+#include "platform/data_folder.h"
+#include "platform/log.h"
+
+namespace {
+
+struct Location {
+  std::filesystem::path folder;
+  std::string company;
+  std::string product;
+  bool configured = false;
+};
+
+Location location;
+std::unique_ptr<SaveFileStore> store;
+
+}  // namespace
+
+void SaveFile::Configure(std::filesystem::path dataFolder, std::string company, std::string product) {
+  Release();
+  location = Location{std::move(dataFolder), std::move(company), std::move(product), true};
+}
+
+void SaveFile::Release() {
+  store.reset();  // the store saves itself on the way out
+}
+
+std::filesystem::path SaveFile::FilePath() {
+  if (!location.configured) {
+    // Without the app's identity there is still one sensible place; say so, because it is a start-up fault.
+    Log::Error("SaveFile used before Configure; using the default data folder");
+    location = Location{DataFolder::DefaultPath(), "yamikin", "yamikin", true};
+  }
+  return location.folder / (location.company + "." + location.product + ".savedata.json");
+}
+
+SaveFileStore& SaveFile::Store() {
+  if (!store) {
+    const std::filesystem::path file = FilePath();
+    DataFolder folder(file.parent_path());
+    store = std::make_unique<SaveFileStore>(file);
+  }
+  return *store;
+}
+
+bool SaveFile::ContainsKey(const std::string& _key) { return Store().ContainsKey(_key); }
+
+void SaveFile::Remove(const std::string& key) {
+  CheckKey(key);
+  Store().Remove(key);
+}
+
+bool SaveFile::Save() { return Store().Save(); }
+
+bool SaveFile::SyncToDisk() { return store ? store->SyncToDisk() : true; }
+
+std::string SaveFile::Dump(const nlohmann::ordered_json& j) {
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::optional<nlohmann::ordered_json> SaveFile::Parse(const std::string& key, const std::string& text) {
+  nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+  if (parsed.is_discarded()) {
+    LogUnreadable(key, "not valid JSON");
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+void SaveFile::LogUnreadable(const std::string& key, const std::string& why) {
+  Log::Warning("SaveFile: \"" + key + "\" cannot be read back (" + why + "); using the default");
+}

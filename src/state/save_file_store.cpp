@@ -1,0 +1,174 @@
+#include "state/save_file_store.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/atomic_file.h"
+#include "platform/log.h"
+
+namespace {
+
+void AppendQuoted(std::string& out, const std::string& text) {
+  out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+SaveFileStore::SaveFileStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+SaveFileStore::~SaveFileStore() { Save(); }
+
+void SaveFileStore::Load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;
+
+  std::string problem;
+  const std::optional<std::string> text = AtomicFile::ReadWhole(file_);
+  nlohmann::json root;
+  if (!text) {
+    problem = "it cannot be read";
+  } else {
+    root = nlohmann::json::parse(*text, nullptr, false);
+    if (root.is_discarded()) {
+      problem = "it is not valid JSON";
+    } else if (!root.is_object() || !root.contains("keys") || !root["keys"].is_array() || !root.contains("values") ||
+               !root["values"].is_array()) {
+      problem = "it is not {\"keys\":[...],\"values\":[...]}";
+    }
+  }
+  if (!problem.empty()) {
+    const std::filesystem::path kept = AtomicFile::KeepAside(file_);
+    Log::Error("save file \"" + file_.string() + "\" is broken (" + problem + "); " +
+               (kept.empty() ? std::string("it could not be moved aside") : "kept it as \"" + kept.string() + "\"") +
+               " and starting with an empty save");
+    return;
+  }
+
+  const nlohmann::json& keys = root["keys"];
+  const nlohmann::json& values = root["values"];
+  const std::size_t paired = std::min(keys.size(), values.size());
+  if (keys.size() != values.size()) {
+    Log::Warning("save file \"" + file_.string() + "\": " + std::to_string(keys.size()) + " keys and " +
+                 std::to_string(values.size()) + " values; loading the " + std::to_string(paired) + " pairs");
+  }
+  for (std::size_t i = 0; i < paired; ++i) {
+    if (!keys[i].is_string() || !values[i].is_string()) {
+      Log::Warning("save file \"" + file_.string() + "\": entry " + std::to_string(i) +
+                   " is not a pair of texts; skipping it");
+      continue;
+    }
+    SetString(keys[i].get<std::string>(), values[i].get<std::string>());
+  }
+}
+
+void SaveFileStore::SetString(const std::string& key, std::string text) {
+  for (auto& [k, v] : entries_) {
+    if (k == key) {
+      v = std::move(text);
+      return;
+    }
+  }
+  entries_.emplace_back(key, std::move(text));
+}
+
+const std::string* SaveFileStore::Find(const std::string& key) const {
+  for (const auto& [k, v] : entries_) {
+    if (k == key) return &v;
+  }
+  return nullptr;
+}
+
+std::string SaveFileStore::GetString(const std::string& key, const std::string& def) const {
+  const std::string* text = Find(key);
+  return text != nullptr ? *text : def;
+}
+
+void SaveFileStore::SetInt(const std::string& key, std::int32_t value) { SetString(key, std::to_string(value)); }
+
+std::int32_t SaveFileStore::GetInt(const std::string& key, std::int32_t def) const {
+  const std::string* text = Find(key);
+  if (text == nullptr) return def;
+  char* end = nullptr;
+  errno = 0;
+  const long long n = std::strtoll(text->c_str(), &end, 10);
+  if (end == text->c_str() || *end != '\0' || errno != 0 || n < INT32_MIN || n > INT32_MAX) return def;
+  return static_cast<std::int32_t>(n);
+}
+
+void SaveFileStore::SetFloat(const std::string& key, float value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+  SetString(key, buffer);
+}
+
+float SaveFileStore::GetFloat(const std::string& key, float def) const {
+  const std::string* text = Find(key);
+  if (text == nullptr) return def;
+  char* end = nullptr;
+  const float f = std::strtof(text->c_str(), &end);
+  if (end == text->c_str() || *end != '\0') return def;
+  return f;
+}
+
+bool SaveFileStore::ContainsKey(const std::string& key) const { return Find(key) != nullptr; }
+
+void SaveFileStore::Remove(const std::string& key) {
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (it->first == key) {
+      entries_.erase(it);
+      return;
+    }
+  }
+}
+
+void SaveFileStore::Clear() { entries_.clear(); }
+
+std::vector<std::string> SaveFileStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(entries_.size());
+  for (const auto& entry : entries_) keys.push_back(entry.first);
+  return keys;
+}
+
+std::string SaveFileStore::Serialise() const {
+  std::string out;
+  std::size_t size = 32;
+  for (const auto& [k, v] : entries_) size += k.size() + v.size() * 2 + 8;
+  out.reserve(size);
+  out += "{\"keys\":[";
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendQuoted(out, entries_[i].first);
+  }
+  out += "],\"values\":[";
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendQuoted(out, entries_[i].second);
+  }
+  out += "]}\n";
+  return out;
+}
+
+bool SaveFileStore::Save() {
+  std::string error;
+  if (!AtomicFile::Write(file_, Serialise(), &error)) {
+    Log::Error("save file not written: " + error);
+    return false;
+  }
+  return true;
+}
+
+bool SaveFileStore::SyncToDisk() const {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return true;
+  if (!AtomicFile::Sync(file_)) {
+    Log::Warning("save file \"" + file_.string() + "\" could not be synced to the disk");
+    return false;
+  }
+  return true;
+}

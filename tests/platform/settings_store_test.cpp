@@ -1,0 +1,166 @@
+#include "platform/settings_store.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "platform/atomic_file.h"
+#include "platform/log.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  std::filesystem::path File() const { return folder_ / "settings.json"; }
+  ScratchFolder folder_;
+};
+
+}  // namespace
+
+TEST_F(SettingsStoreTest, ValuesSurviveReopenWithTheirTypes) {
+  {
+    SettingsStore store(File());
+    store.SetInt("money", -2147483647 - 1);
+    store.SetFloat("intervalToGenerateShopper", 3.7f);
+    store.SetString("NEW_USER", "版 1.0 \"quoted\"\n");
+    ASSERT_TRUE(store.Flush());
+  }
+  SettingsStore store(File());
+  EXPECT_EQ(store.GetInt("money", 0), -2147483647 - 1);
+  EXPECT_EQ(store.GetFloat("intervalToGenerateShopper", 0), 3.7f);
+  EXPECT_EQ(store.GetString("NEW_USER"), "版 1.0 \"quoted\"\n");
+
+  // A get of another type is an absent key for that type.
+  EXPECT_EQ(store.GetInt("NEW_USER", 9), 9);
+  EXPECT_EQ(store.GetFloat("money", 1.5f), 1.5f);
+  EXPECT_EQ(store.GetString("money", "d"), "d");
+  EXPECT_TRUE(store.HasKey("money"));
+  EXPECT_FALSE(store.HasKey("gem"));
+}
+
+TEST_F(SettingsStoreTest, FileIsOneReadableLinePerKeyInKeyOrder) {
+  SettingsStore store(File());
+  store.SetString("b", "x");
+  store.SetFloat("c", 4.0f);
+  store.SetInt("a", 3);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(ScratchFolder::ReadText(File()),
+            "{\n"
+            "\"a\": {\"t\":\"int\",\"v\":3},\n"
+            "\"b\": {\"t\":\"string\",\"v\":\"x\"},\n"
+            "\"c\": {\"t\":\"float\",\"v\":4}\n"
+            "}\n");
+  const std::vector<SettingsEntry> entries = store.Entries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].key, "a");
+  EXPECT_EQ(entries[0].type, "int");
+  EXPECT_EQ(std::get<std::int32_t>(entries[0].value), 3);
+  EXPECT_EQ(entries[1].type, "string");
+  EXPECT_EQ(entries[2].type, "float");
+}
+
+TEST_F(SettingsStoreTest, FloatsRoundTripExactly) {
+  const float cases[] = {0.1f, 1.0f / 3.0f, -0.0f, 1e-45f, std::numeric_limits<float>::max(),
+                         std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+  {
+    SettingsStore store(File());
+    for (std::size_t i = 0; i < std::size(cases); ++i) store.SetFloat("f" + std::to_string(i), cases[i]);
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+  }
+  SettingsStore store(File());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(store.GetFloat("f" + std::to_string(i), 42.0f), cases[i]) << i;
+  }
+  EXPECT_TRUE(std::isnan(store.GetFloat("nan", 0)));
+}
+
+TEST_F(SettingsStoreTest, FlushWritesOnlyAfterARealChange) {
+  SettingsStore store(File());
+  EXPECT_TRUE(store.Flush());
+  EXPECT_FALSE(std::filesystem::exists(File())) << "nothing stored yet, nothing to write";
+
+  store.SetInt("money", 5);
+  ASSERT_TRUE(store.Flush());
+  std::filesystem::remove(File());
+  store.SetInt("money", 5);  // same value: no change
+  EXPECT_FALSE(store.HasPendingChanges());
+  store.Flush();
+  EXPECT_FALSE(std::filesystem::exists(File()));
+
+  store.SetFloat("money", 5.0f);  // same number, other type: a change
+  EXPECT_TRUE(store.HasPendingChanges());
+  store.DeleteKey("absent");
+  ASSERT_TRUE(store.SyncToDisk());
+  EXPECT_TRUE(std::filesystem::exists(File()));
+}
+
+TEST_F(SettingsStoreTest, DeleteAllAndDeleteKeyReachTheFile) {
+  {
+    SettingsStore store(File());
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    store.Flush();
+    store.DeleteKey("a");
+  }  // released without a flush: the destructor writes what is pending
+  {
+    SettingsStore store(File());
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(store.GetInt("b", 0), 2);
+    store.DeleteAll();
+  }
+  SettingsStore store(File());
+  EXPECT_TRUE(store.Entries().empty());
+}
+
+TEST_F(SettingsStoreTest, LeftoverTemporaryFileDoesNotConfuseLoading) {
+  {
+    SettingsStore store(File());
+    store.SetInt("money", 7);
+  }
+  ScratchFolder::WriteText(AtomicFile::TempPathFor(File()), "{\"money\": {\"t\":\"int\",\"v\":99");
+  SettingsStore store(File());
+  EXPECT_EQ(store.GetInt("money", 0), 7);
+}
+
+TEST_F(SettingsStoreTest, BrokenFileIsKeptAsideAndNeverOverwritten) {
+  const struct {
+    const char* name;
+    const char* content;
+  } cases[] = {
+      {"not JSON", "{\"money\": {\"t\":\"int\",\"v\":"},
+      {"not an object", "[1,2]"},
+      {"untagged value", "{\"money\": 3}"},
+      {"unknown type", "{\"money\": {\"t\":\"long\",\"v\":3}}"},
+      {"int out of range", "{\"money\": {\"t\":\"int\",\"v\":2147483648}}"},
+      {"float out of range", "{\"f\": {\"t\":\"float\",\"v\":1e300}}"},
+      {"string not text", "{\"s\": {\"t\":\"string\",\"v\":1}}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const auto file = folder / "settings.json";
+    const auto kept = folder / "settings.json.broken-1";
+    ScratchFolder::WriteText(file, c.content);
+    RecordingLogSink log;
+    {
+      const ScopedLogSink scoped(log);
+      SettingsStore store(file);
+      EXPECT_TRUE(store.Entries().empty());
+      store.SetInt("money", 1);
+    }
+    EXPECT_TRUE(log.Contains("settings.json.broken-1")) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    EXPECT_EQ(ScratchFolder::ReadText(kept), c.content);
+    EXPECT_EQ(SettingsStore(file).GetInt("money", 0), 1);
+
+    // A second broken file on a later run goes beside the first one.
+    ScratchFolder::WriteText(file, "garbage");
+    {
+      const ScopedLogSink scoped(log);
+      SettingsStore again(file);
+    }
+    EXPECT_EQ(ScratchFolder::ReadText(kept), c.content);
+    EXPECT_EQ(ScratchFolder::ReadText(folder / "settings.json.broken-2"), "garbage");
+  }
+}

@@ -1,0 +1,120 @@
+#include "state/save_file_store.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/atomic_file.h"
+#include "platform/log.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+class SaveFileStoreTest : public ::testing::Test {
+ protected:
+  std::filesystem::path File() const { return folder_ / "Zem.yamikin.savedata.json"; }
+  ScratchFolder folder_;
+  RecordingLogSink log_;
+  ScopedLogSink scopedLog_{log_};
+};
+
+}  // namespace
+
+TEST_F(SaveFileStoreTest, SaveWritesOneLineOfCompactJsonInStoredOrder) {
+  SaveFileStore store(File());
+  store.SetString("saleBoxItemDatas", R"({"target":[{"itemId":3,"itemNum":12}]})");
+  store.SetString("salesAttr", "改行\nと\"引用\"");
+  store.SetString("removed", "x");
+  store.SetString("saleBoxItemDatas", R"({"target":[]})");  // replacing keeps the place
+  store.Remove("removed");
+  store.SetString("rewardQueue0", "{}");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ScratchFolder::ReadText(File()),
+            R"({"keys":["saleBoxItemDatas","salesAttr","rewardQueue0"],"values":["{\"target\":[]}",)"
+            R"("改行\nと\"引用\"","{}"]})"
+            "\n");
+  EXPECT_EQ(store.Keys(), (std::vector<std::string>{"saleBoxItemDatas", "salesAttr", "rewardQueue0"}));
+}
+
+TEST_F(SaveFileStoreTest, LoadPairsUpToTheShorterArray) {
+  const struct {
+    const char* name;
+    const char* file;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"more values", R"({"keys":["a","b"],"values":["1","2","3"]})", {"a", "b"}},
+      {"more keys", R"({"keys":["a","b","c"],"values":["1","2"]})", {"a", "b"}},
+      {"not texts are skipped", R"({"keys":["a",5,"c"],"values":["1","2",3]})", {"a"}},
+      {"empty", R"({"keys":[],"values":[]})", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder::WriteText(File(), c.file);
+    const SaveFileStore store(File());
+    EXPECT_EQ(store.Keys(), c.keys);
+    if (!c.keys.empty()) {
+      EXPECT_EQ(store.GetString("a"), "1");
+    }
+  }
+}
+
+TEST_F(SaveFileStoreTest, MissingFileIsAnEmptyStoreCreatedByTheFirstSave) {
+  {
+    SaveFileStore store(File());
+    EXPECT_TRUE(store.Keys().empty());
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    store.SetInt("count", -12);
+    store.SetFloat("rate", 0.1f);
+  }  // the destructor saves
+  SaveFileStore store(File());
+  EXPECT_EQ(store.GetInt("count", 0), -12);
+  EXPECT_EQ(store.GetFloat("rate", 0), 0.1f);
+  EXPECT_EQ(store.GetInt("rate", 7), 7);
+  EXPECT_EQ(store.GetString("absent", "d"), "d");
+  store.Clear();
+  EXPECT_FALSE(store.ContainsKey("count"));
+  EXPECT_TRUE(store.SyncToDisk());
+}
+
+TEST_F(SaveFileStoreTest, BrokenFileIsKeptAsideAndNeverOverwritten) {
+  const struct {
+    const char* name;
+    const char* content;
+  } cases[] = {
+      {"empty file", ""},
+      {"cut short", R"({"keys":["a"],"values":["1")"},
+      {"not an object", R"(["a","1"])"},
+      {"missing values", R"({"keys":["a"]})"},
+      {"values not an array", R"({"keys":["a"],"values":"1"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    ScratchFolder folder;
+    const auto file = folder / "Zem.yamikin.savedata.json";
+    ScratchFolder::WriteText(file, c.content);
+    {
+      SaveFileStore store(file);
+      EXPECT_TRUE(store.Keys().empty());
+      store.SetString("a", "new");
+    }
+    EXPECT_TRUE(log_.Contains("Zem.yamikin.savedata.json.broken-1"));
+    EXPECT_EQ(ScratchFolder::ReadText(folder / "Zem.yamikin.savedata.json.broken-1"), c.content);
+    EXPECT_EQ(SaveFileStore(file).GetString("a"), "new");
+
+    ScratchFolder::WriteText(file, "{");
+    { const SaveFileStore again(file); }
+    EXPECT_EQ(ScratchFolder::ReadText(folder / "Zem.yamikin.savedata.json.broken-1"), c.content);
+    EXPECT_EQ(ScratchFolder::ReadText(folder / "Zem.yamikin.savedata.json.broken-2"), "{");
+  }
+}
+
+TEST_F(SaveFileStoreTest, InterruptedWriteLeavesTheOldContentReadable) {
+  {
+    SaveFileStore store(File());
+    store.SetString("a", "old");
+  }
+  // What a crash between writing the staging file and renaming it leaves behind.
+  ScratchFolder::WriteText(AtomicFile::TempPathFor(File()), R"({"keys":["a"],"values":["ne)");
+  SaveFileStore store(File());
+  EXPECT_EQ(store.GetString("a"), "old");
+  EXPECT_FALSE(log_.Contains("broken"));
+}
