@@ -37,12 +37,14 @@ void Engine::Pause() {
   if (paused_) return;
   paused_ = true;
   scenes_->ForEachScene([](Scene& s) { s.NotifyPause(true); });
+  onPause.Invoke(true);
 }
 
 void Engine::Resume() {
   if (!paused_) return;
   paused_ = false;
   scenes_->ForEachScene([](Scene& s) { s.NotifyPause(false); });
+  onPause.Invoke(false);
 }
 
 void Engine::SetFocus(bool focused) {
@@ -54,6 +56,7 @@ void Engine::Quit() {
   scenes_->ForEachScene([](Scene& s) { s.NotifyQuit(); });
   quit_ = true;
   scenes_->UnloadAll();
+  onQuit.Invoke();
 }
 
 void Engine::ReleaseOwner(const void* owner) {

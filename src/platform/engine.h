@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,14 @@ class Engine {
   // The app quits: components hear it, then every scene is unloaded.
   void Quit();
 
+  // App notifications after the components have heard them: the app's stores write themselves out here.
+  Event<bool> onPause;
+  Event<> onQuit;
+
+  // The installation's private data folder (saves live here).
+  void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
   // Stops the tasks, timers and tweens that a destroyed component or object owned.
   void ReleaseOwner(const void* owner);
 
@@ -71,6 +80,7 @@ class Engine {
   DrawListBuilder drawListBuilder_;
   std::vector<HitTarget> hits_;
   std::function<Vec2(const std::string&)> spriteSizes_;
+  std::filesystem::path dataFolder_;
   bool paused_ = false;
   bool quit_ = false;
 };

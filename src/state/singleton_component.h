@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+
+// Base of the game's managers: one instance per scene, registered at creation and otherwise found by searching the
+// loaded scenes on first access. A second instance in the same scene removes itself (the component only). When no
+// scene holds the manager, Instance() logs an error and yields nothing: the scene is broken, and callers check.
+//
+// Derived managers put their own creation step in OnSingletonCreate(); it runs only for the instance that stays.
+template <class T>
+class SingletonComponent : public Component {
+ public:
+  static T* Instance() {
+    if (T* current = Slot().Get(); current != nullptr && !current->IsDestroyed()) return current;
+    ++SearchCount();
+    Engine* engine = Engine::Current();
+    T* found = engine != nullptr ? engine->scenes().Find<T>() : nullptr;
+    Slot() = found != nullptr ? found->gameObject().HandleOf(found) : ObjectHandle<T>();
+    if (found == nullptr) Log::Error(TypeDisplayName() + "がアタッチされているGameObjectがシーンにありません");
+    return found;
+  }
+
+  // True when this component is (now) the instance; false when it was removed as a duplicate.
+  bool CheckInstance() {
+    T* self = static_cast<T*>(this);
+    T* current = Slot().Get();
+    if (current == nullptr || current->IsDestroyed()) {
+      Slot() = gameObject().HandleOf(self);
+      return true;
+    }
+    if (Instance() == self) return true;
+    DestroySelf();
+    return false;
+  }
+
+  // How many times Instance() had to search the scenes (the slot was empty).
+  static int& SearchCount() {
+    static int count = 0;
+    return count;
+  }
+
+ protected:
+  void OnCreate() final {
+    if (CheckInstance()) OnSingletonCreate();
+  }
+  virtual void OnSingletonCreate() {}
+
+ private:
+  static ObjectHandle<T>& Slot() {
+    static ObjectHandle<T> slot;
+    return slot;
+  }
+  static std::string TypeDisplayName() {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(typeid(T).name());
+  }
+};
