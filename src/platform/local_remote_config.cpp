@@ -1,0 +1,74 @@
+#include "platform/local_remote_config.h"
+
+#include <set>
+#include <utility>
+
+void LocalRemoteConfig::Fetch(double cacheAgeSeconds, FetchListener onDone) {
+  record_.emplace_back("fetch");
+  info_.lastStatus = RemoteFetchStatus::Pending;
+  pending_.push_back({cacheAgeSeconds, std::move(onDone)});
+}
+
+void LocalRemoteConfig::Step(double) {
+  std::vector<PendingFetch> fetches;
+  fetches.swap(pending_);
+  for (const PendingFetch& fetch : fetches) {
+    const RemoteFetchEnd end = Finish(fetch);
+    const FetchListener onDone = fetch.onDone;
+    if (onDone) onDone(end);
+  }
+}
+
+RemoteFetchEnd LocalRemoteConfig::Finish(const PendingFetch& fetch) {
+  const DateTime now = clock_.Now();
+  const RemoteFetchOutcome outcome = std::exchange(nextOutcome_, RemoteFetchOutcome::Ok);
+  if (everFetched_ && fetch.cacheAgeSeconds > 0.0 && now.SecondsSince(info_.lastFetchTime) < fetch.cacheAgeSeconds) {
+    // Young enough: answered from the cache without asking the server.
+    record_.emplace_back("fetch ok (cached)");
+    info_.lastStatus = RemoteFetchStatus::Success;
+    info_.failure = RemoteFetchFailure::None;
+    return RemoteFetchEnd::Completed;
+  }
+  if (outcome == RemoteFetchOutcome::Throttle || now < info_.throttledUntil) {
+    if (!(now < info_.throttledUntil)) info_.throttledUntil = now.AddSeconds(throttleSeconds_);
+    record_.emplace_back("fetch throttled");
+    info_.lastStatus = RemoteFetchStatus::Failure;
+    info_.failure = RemoteFetchFailure::Throttled;
+    return RemoteFetchEnd::Faulted;
+  }
+  if (outcome == RemoteFetchOutcome::Fail || !device_.IsNetworkReachable()) {
+    record_.emplace_back("fetch failed");
+    info_.lastStatus = RemoteFetchStatus::Failure;
+    info_.failure = RemoteFetchFailure::Error;
+    return RemoteFetchEnd::Faulted;
+  }
+  record_.emplace_back("fetch ok");
+  fetched_ = server_;
+  everFetched_ = true;
+  info_.lastStatus = RemoteFetchStatus::Success;
+  info_.failure = RemoteFetchFailure::None;
+  info_.lastFetchTime = now;
+  return RemoteFetchEnd::Completed;
+}
+
+bool LocalRemoteConfig::Activate() {
+  if (!fetched_) return false;
+  record_.emplace_back("activate");
+  const bool changed = *fetched_ != active_;
+  active_ = std::move(*fetched_);
+  fetched_.reset();
+  return changed;
+}
+
+std::vector<std::string> LocalRemoteConfig::Keys() const {
+  std::set<std::string> keys;
+  for (const auto& entry : defaults_) keys.insert(entry.first);
+  for (const auto& entry : active_) keys.insert(entry.first);
+  return {keys.begin(), keys.end()};
+}
+
+std::string LocalRemoteConfig::Value(const std::string& key) const {
+  if (const auto active = active_.find(key); active != active_.end()) return active->second;
+  if (const auto fallback = defaults_.find(key); fallback != defaults_.end()) return fallback->second;
+  return {};
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/device_clock.h"
+#include "platform/local_ad_mediation.h"
+#include "platform/local_analytics.h"
+#include "platform/local_device.h"
+#include "platform/local_purchases.h"
+#include "platform/local_remote_config.h"
+
+// Every outside service in its local form, wired to one local device: what the engine uses when no real service
+// is present, and what tests and the headless driver play the outside world's side through. The engine calls Step
+// once per frame, which is when the services' answers reach the game.
+class LocalServices {
+ public:
+  // The clock stamps remote-configuration fetch and throttle times; it must outlive this object.
+  explicit LocalServices(const DeviceClock& clock) : remoteConfig(device, clock) {}
+  LocalServices(const LocalServices&) = delete;
+  LocalServices& operator=(const LocalServices&) = delete;
+
+  void Step(double realDeltaSeconds);
+
+  // Declared first: the services below hold references to it.
+  LocalDevice device;
+  LocalAdMediation ads{device};
+  LocalPurchases purchases{device};
+  LocalAnalytics analytics;
+  LocalRemoteConfig remoteConfig;
+};
