@@ -137,9 +137,8 @@ void SettingsStore::Put(const std::string& key, Value value) {
   // Same type and same bits: nothing to write. Floats compare by value, except that a stored NaN stays a NaN.
   if (found->second.index() == value.index()) {
     if (found->second == value) return;
-    if (const float* f = std::get_if<float>(&value); f && std::isnan(*f) && std::isnan(std::get<float>(found->second))) {
-      return;
-    }
+    const float* f = std::get_if<float>(&value);
+    if (f != nullptr && std::isnan(*f) && std::isnan(std::get<float>(found->second))) return;
   }
   found->second = std::move(value);
   dirty_ = true;

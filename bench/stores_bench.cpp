@@ -1,0 +1,98 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/settings_store.h"
+#include "state/save_file.h"
+#include "state/save_record.h"
+
+namespace {
+
+// A fresh folder for one benchmark, removed afterwards: under $YAMIKIN_BENCH_DIR when set (to compare file
+// systems, e.g. a RAM disk against the disk), else under the system's temporary folder.
+std::filesystem::path BenchRoot() {
+  const char* root = std::getenv("YAMIKIN_BENCH_DIR");
+  return root != nullptr && root[0] != '\0' ? std::filesystem::path(root) : std::filesystem::temp_directory_path();
+}
+
+class BenchFolder {
+ public:
+  explicit BenchFolder(const char* name)
+      : path_(BenchRoot() / (std::string("yamikin-bench-") + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct BagCell {
+  std::int32_t id = -1;
+};
+YAMIKIN_SAVE_RECORD(BagCell, id)
+
+struct SaleBoxItemData {
+  std::int32_t itemId = -1;
+  std::int32_t itemNum = 0;
+};
+YAMIKIN_SAVE_RECORD(SaleBoxItemData, itemId, itemNum)
+
+struct QueuedDialog {
+  std::int32_t DialogType = 0;
+  std::int32_t salesNum = 0;
+  std::int32_t salesTotalValue = 0;
+  std::int32_t item = -1;
+  std::int32_t gemNum = 0;
+};
+YAMIKIN_SAVE_RECORD(QueuedDialog, DialogType, salesNum, salesTotalValue, item, gemNum)
+
+// A settings store of 40 keys much like the game's, with one counter changing before every flush, as
+// "lastOnAppTime" and the money do while the game runs.
+void BM_SettingsFlush40Keys(benchmark::State& state) {
+  BenchFolder folder("settings");
+  SettingsStore store(folder.Path() / "settings.json");
+  for (int i = 0; i < 30; ++i) store.SetInt("counter" + std::to_string(i), i * 1000);
+  for (int i = 0; i < 4; ++i) store.SetFloat("rate" + std::to_string(i), 0.25f * static_cast<float>(i + 1));
+  store.SetString("lastOnAppTime", "2026/01/01 00:00:00");
+  store.SetString("lastClearTime", "2026/01/01 00:00:00");
+  store.SetString("MoneyBag", "-8584369036854775808");
+  store.SetString("salesDictionary", R"({"keys":[0,1,2,3,4,5,6,7,8,9],"values":[3,0,5,1,0,0,2,9,4,4]})");
+  store.SetString("DictSaveKey", R"({"keys":[0,1,2,3,4,5,6,7,8,9],"values":[1,2,3,4,5,6,7,8,9,10]})");
+  store.SetString("NEW_USER", "1.0.0");
+  store.Flush();
+  std::int32_t money = 0;
+  for (auto _ : state) {
+    store.SetInt("counter0", ++money);
+    benchmark::DoNotOptimize(store.Flush());
+  }
+}
+BENCHMARK(BM_SettingsFlush40Keys)->Unit(benchmark::kMicrosecond);
+
+// The save file as it stands mid-game: a 60-cell bag, 6 mats, the offline-sales record and a few queued rewards.
+void BM_SaveFileSave(benchmark::State& state) {
+  BenchFolder folder("savefile");
+  SaveFile::Configure(folder.Path(), "Zem", "yamikin");
+  std::vector<BagCell> bag(60);
+  for (std::size_t i = 0; i < bag.size(); ++i) bag[i].id = i % 3 == 0 ? -1 : static_cast<std::int32_t>(i % 40);
+  SaveFile::SetList("currentInBoxItemList", bag);
+  std::vector<SaleBoxItemData> mats = {{3, 12}, {7, 40}, {-1, 0}, {12, 5}, {0, 1}, {33, 99}};
+  SaveFile::SetList("saleBoxItemDatas", mats);
+  SaveFile::SetClass("salesAttr", QueuedDialog{0, 120, 45000, -1, 0});
+  for (int i = 0; i < 3; ++i) SaveFile::SetClass("rewardQueue" + std::to_string(i), QueuedDialog{1, 0, 0, i, 5});
+  SaveFile::SetList("reviewQueue", std::vector<QueuedDialog>{{2, 0, 0, -1, 0}});
+  for (auto _ : state) benchmark::DoNotOptimize(SaveFile::Save());
+  SaveFile::Release();
+}
+BENCHMARK(BM_SaveFileSave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
