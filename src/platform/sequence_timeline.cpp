@@ -16,7 +16,29 @@ void SequenceTimeline::Insert(double at, std::shared_ptr<Tween> child) {
 
 void SequenceTimeline::AppendInterval(double seconds) { duration_ += std::max(0.0, seconds); }
 
+double SequenceTimeline::NextBoundary(double after, double limit) const {
+  double next = limit;
+  for (const Entry& entry : entries_) {
+    if (!entry.tween->Active()) continue;
+    if (entry.start > after && entry.start < next) next = entry.start;
+    const double end = entry.start + entry.span;
+    if (end > after && end < next) next = end;
+  }
+  return next;
+}
+
 void SequenceTimeline::AdvanceTo(double time) {
+  // Stop at every start and end on the way, so a long step still begins and finishes children (and fires their
+  // callbacks) in the order they would have at a steady frame rate.
+  while (true) {
+    const double next = NextBoundary(time_, time);
+    AdvanceAllTo(next);
+    time_ = std::max(time_, next);
+    if (next >= time) return;
+  }
+}
+
+void SequenceTimeline::AdvanceAllTo(double time) {
   // By index and by copy: a child's callback may add children to this very sequence.
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry entry = entries_[i];

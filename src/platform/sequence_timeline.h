@@ -23,6 +23,9 @@ class SequenceTimeline {
   void RestoreChildren();
 
  private:
+  double NextBoundary(double after, double limit) const;
+  void AdvanceAllTo(double time);
+
   struct Entry {
     double start;
     double span;
@@ -31,4 +34,5 @@ class SequenceTimeline {
   std::vector<Entry> entries_;
   double duration_ = 0.0;
   double lastStart_ = 0.0;
+  double time_ = 0.0;
 };
