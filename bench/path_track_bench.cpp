@@ -13,8 +13,8 @@ std::vector<PathTrack> MakeShopperPaths() {
   paths.reserve(kShoppers);
   for (int i = 0; i < kShoppers; ++i) {
     const float lift = static_cast<float>(i % 20) * 10.0f;
-    paths.emplace_back(std::vector<Vec2>{{-420, 300 + lift}, {-250, 260 + lift}, {static_cast<float>(i * 12 - 300), 120},
-                                         {250, 260 + lift}, {420, 300 + lift}});
+    const Vec2 stop{static_cast<float>(i * 12 - 300), 120};
+    paths.emplace_back(std::vector<Vec2>{{-420, 300 + lift}, {-250, 260 + lift}, stop, {250, 260 + lift}, {420, 300 + lift}});
   }
   return paths;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/jump_curve.h"
 #include "platform/log.h"
@@ -170,9 +171,9 @@ TweenHandle TweenRunner::Jump(const void* target, Vec2Getter get, Vec2Setter set
 
 TweenHandle TweenRunner::Punch(const void* target, Vec2Getter get, Vec2Setter set, Vec2 punch, double duration,
                                int vibrato, float elasticity) {
-  auto hooks = AroundBaseHooks<PunchCurve>(CheckedGetter(std::move(get), "punch"),
-                                           CheckedSetter(std::move(set), "punch"),
-                                           [punch, vibrato, elasticity] { return PunchCurve(punch, vibrato, elasticity); });
+  auto hooks = AroundBaseHooks<PunchCurve>(
+      CheckedGetter(std::move(get), "punch"), CheckedSetter(std::move(set), "punch"),
+      [punch, vibrato, elasticity] { return PunchCurve(punch, vibrato, elasticity); });
   return Add(std::make_shared<Tween>(target, duration, std::move(hooks)), Ease::Linear);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -76,6 +78,17 @@ TEST_F(TweenRunnerTest, EaseShapesTheMiddleOnly) {
   Frames(1, 0.5);
   EXPECT_EQ(prop.value, 8.0f);
   EXPECT_FALSE(t.Active());
+}
+
+TEST_F(TweenRunnerTest, ColourFadeReachesItsColourExactly) {
+  Color tint = Color::White();
+  runner.ColorTo(&tint, [&] { return tint; }, [&](Color c) { tint = c; }, Color::FromHex(0x336699, 0.0f), 0.4)
+      .SetEase(Ease::Linear);
+  Frames(1, 0.2);
+  EXPECT_NEAR(tint.a, 0.5f, 1e-5f);
+  EXPECT_NEAR(tint.r, (1.0f + 0.2f) / 2.0f, 1e-5f);
+  Frames(2, 0.2);
+  EXPECT_EQ(tint, Color::FromHex(0x336699, 0.0f));
 }
 
 TEST_F(TweenRunnerTest, StartValueIsReadWhenTheDelayEnds) {
@@ -229,7 +242,10 @@ class TweenSequenceTest : public TweenRunnerTest {
  protected:
   std::vector<std::string> events;
   double now = 0.0;
-  void Record(const std::string& what) { events.push_back(what + "@" + std::to_string(static_cast<int>(now * 100 + 0.5))); }
+  // Events stamped with the time in hundredths of a second.
+  void Record(const std::string& what) {
+    events.push_back(what + "@" + std::to_string(static_cast<int>(now * 100 + 0.5)));
+  }
   void Run(int frames, double dt) {
     for (int i = 0; i < frames; ++i) {
       now += dt;
@@ -306,6 +322,20 @@ TEST_F(TweenSequenceTest, KillingASequenceStopsItsChildrenAndCompletingItFinishe
   const std::vector<std::string> expected = {"x@550", "y@550", "second@550"};
   EXPECT_EQ(events, expected);
   EXPECT_EQ(other.value, 2.0f);
+}
+
+TEST_F(TweenSequenceTest, KillingOneChildsTargetLetsTheRestOfTheSequenceRun) {
+  auto seq = runner.Sequence();
+  seq.Append(MovePosition({1.0f, 0.0f}, 0.5))
+      .Join(runner.Float(&other, other.GetValue(), other.SetValue(), 2.0f, 1.0).SetEase(Ease::Linear))
+      .OnComplete([&] { Record("sequence"); });
+  Run(1, 0.25);
+  EXPECT_EQ(runner.Kill(&prop), 1);
+  Run(4, 0.25);
+  EXPECT_NEAR(prop.position.x, 0.5f, 1e-5f);
+  EXPECT_EQ(other.value, 2.0f);
+  const std::vector<std::string> expected = {"sequence@100"};
+  EXPECT_EQ(events, expected);
 }
 
 TEST_F(TweenSequenceTest, RefusesTweensThatCannotBeDrivenByIt) {
