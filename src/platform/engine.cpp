@@ -1,17 +1,29 @@
 #include "platform/engine.h"
 
+#include "platform/recording_audio.h"
+
 namespace {
 Engine* currentEngine = nullptr;
 }
 
-Engine::Engine(std::uint64_t randomSeed) : random_(randomSeed), scenes_(std::make_unique<SceneManager>(*this)) {
+Engine::Engine(std::uint64_t randomSeed)
+    : random_(randomSeed),
+      services_(std::make_unique<LocalServices>(deviceClock_)),
+      audio_(std::make_unique<RecordingAudio>()),
+      scenes_(std::make_unique<SceneManager>(*this)) {
   currentEngine = this;
+  tweens_.SetRandom([this](float min, float max) { return random_.Range(min, max); });
+}
+
+void Engine::SetAudio(std::unique_ptr<AudioOutput> audio) {
+  if (audio) audio_ = std::move(audio);
 }
 
 Engine::~Engine() {
   scenes_->UnloadAll();
   tasks_.StopAll();
   timers_.CancelAll();
+  tweens_.KillAll();
   scenes_.reset();
   if (currentEngine == this) currentEngine = nullptr;
 }
@@ -27,8 +39,10 @@ void Engine::Step(double realDeltaSeconds) {
   if (pointer_.HasQueuedEvents()) pointer_.Dispatch(HitTargets());
   scenes_->ForEachScene([](Scene& s) { s.RunStartSteps(); });
   scenes_->ForEachScene([](Scene& s) { s.RunFrameSteps(); });
+  services_->Step(realDeltaSeconds);
   timers_.Step(clock_);
   tasks_.Step(clock_);
+  tweens_.Step(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
   scenes_->ForEachScene([](Scene& s) { s.ProcessDestroyQueue(); });
   scenes_->ProcessPendingLoad();
 }
@@ -62,6 +76,7 @@ void Engine::Quit() {
 void Engine::ReleaseOwner(const void* owner) {
   tasks_.StopOwnedBy(owner);
   timers_.CancelOwnedBy(owner);
+  tweens_.Kill(owner);
 }
 
 void Engine::BuildDrawList(DrawList& out) { drawListBuilder_.Build(*scenes_, screen_.Size(), &out, &hits_); }

@@ -12,6 +12,9 @@
 #include "platform/random.h"
 #include "platform/timed_task.h"
 #include "platform/timers.h"
+#include "platform/tween_runner.h"
+#include "platform/audio_output.h"
+#include "platform/local_services.h"
 #include "platform/hit_target.h"
 #include "platform/pointer_input.h"
 #include "platform/scene_manager.h"
@@ -36,6 +39,12 @@ class Engine {
   Timers& timers() { return timers_; }
   TaskScheduler& tasks() { return tasks_; }
   Random& random() { return random_; }
+  TweenRunner& tweens() { return tweens_; }
+  LocalServices& services() { return *services_; }
+  // Where sound goes: the front end's device, or by default a recorder (tests and the headless dump read it).
+  AudioOutput& audio() { return *audio_; }
+  void SetAudio(std::unique_ptr<AudioOutput> audio);
+  void SetDeviceClock(DeviceClock clock) { deviceClock_ = clock; }
 
   // The frame's draw list (what a front end rasterises) and the pointer targets in the same order.
   void BuildDrawList(DrawList& out);
@@ -74,7 +83,10 @@ class Engine {
   Timers timers_;
   TaskScheduler tasks_;
   Random random_;
+  TweenRunner tweens_;
   DeviceClock deviceClock_ = DeviceClock::System();
+  std::unique_ptr<LocalServices> services_;
+  std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<SceneManager> scenes_;
   PointerInput pointer_;
   DrawListBuilder drawListBuilder_;
