@@ -1,0 +1,28 @@
+#pragma once
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "catalogue/area_data_base.h"
+#include "catalogue/character_data_base.h"
+#include "catalogue/collecter_data_base.h"
+#include "catalogue/item_data_base.h"
+#include "catalogue/shopper_data_base.h"
+
+// Reads one catalogue file each. `shownName` is how the file is named in error messages. Each throws DataError
+// on the first mistake it finds.
+class CatalogueLoader {
+ public:
+  static AreaDataBase LoadDistricts(const std::filesystem::path& path, const std::string& shownName);
+  // Goods are checked against the districts: each good's district must be listed and weigh its rarity, no two goods
+  // of one district share a rarity (the lottery would never draw the second), and every listed district has a good
+  // of rarity 1 (the lottery's fallback).
+  static ItemDataBase LoadGoods(const std::filesystem::path& path, const std::string& shownName,
+                                const AreaDataBase& areas);
+  static CharacterDataBase LoadCharacters(const std::filesystem::path& path, const std::string& shownName);
+  static CollecterDataBase LoadCollectors(const std::filesystem::path& path, const std::string& shownName);
+  // The "early" and "late" catalogues, each with at least nine entries (the spawner uses entries 4 and 8).
+  static std::array<ShopperDataBase, 2> LoadShoppers(const std::filesystem::path& path, const std::string& shownName);
+
+  static bool IsValidAssetName(const std::string& assetName);
+};

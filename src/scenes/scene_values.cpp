@@ -1,0 +1,118 @@
+#include "scenes/scene_values.h"
+
+#include "platform/json_fields.h"
+
+namespace {
+
+constexpr std::size_t kFingerPacks = 5;
+
+void ReadGame(const JsonFields& group, SceneValues::Game& game) {
+  game.gameSpeed = group.IntList("gameSpeed", 1, 1);
+  game.gameSpeedIndex = group.Int("gameSpeedIndex", 0, static_cast<std::int32_t>(game.gameSpeed.size()) - 1);
+}
+
+void ReadPlayer(const JsonFields& group, SceneValues::Player& player) {
+  player.initialMoney = group.Int("initialMoney", 0);
+  player.initialGem = group.Int("initialGem", 0);
+  player.initialSaleBoxNum = group.Int("initialSaleBoxNum", 1);
+  player.initialSaleBoxCapacity = group.Int("initialSaleBoxCapacity", 1);
+  player.initialCapacityOfItemBox = group.Int("initialCapacityOfItemBox", 1);
+  player.addCapacityNum = group.Int("addCapacityNum", 0);
+  player.maxCapacityOfItemBox = group.Int("maxCapacityOfItemBox", player.initialCapacityOfItemBox);
+  player.getItemYield = group.Int("getItemYield", 1);
+  player.reviewGoal = group.Int("reviewGoal", 0);
+}
+
+void ReadCollection(const JsonFields& group, SceneValues::Collection& collection) {
+  collection.itemBoxMode = group.String("itemBoxMode");
+  if (collection.itemBoxMode != "Yamikin" && collection.itemBoxMode != "TreasureHunt") {
+    group.Fail("itemBoxMode", "expected \"Yamikin\" or \"TreasureHunt\"", &group.Raw("itemBoxMode"));
+  }
+  collection.generateItemInterval = group.Float("generateItemInterval", 0.1F);
+  collection.skipGemCost = group.Int("skipGemCost", 0);
+  collection.resultBoxCount = group.Int("resultBoxCount", 1);
+  collection.collectorFigureCount = group.Int("collectorFigureCount", 1);
+}
+
+void ReadShoppers(const JsonFields& group, SceneValues::Shoppers& shoppers) {
+  shoppers.initialIntervalToGenerateShopper = group.Float("initialIntervalToGenerateShopper", 0.5F);
+  shoppers.deltaTimeToGenerateShopper = group.Float("deltaTimeToGenerateShopper", 0.0F);
+  if (shoppers.deltaTimeToGenerateShopper >= shoppers.initialIntervalToGenerateShopper) {
+    group.Fail("deltaTimeToGenerateShopper", "must be smaller than initialIntervalToGenerateShopper, or a wait "
+                                             "could be 0 or negative");
+  }
+  shoppers.probabilityToShopping = group.Float("probabilityToShopping", 0.01F, 1.0F);
+  shoppers.probabilityToPurchase = group.Float("probabilityToPurchase", 0.0F, 1.0F);
+  shoppers.shopperMoveSpeed = group.Float("shopperMoveSpeed", 0.01F);
+  shoppers.initialBuyTime = group.Float("initialBuyTime", 0.0F);
+}
+
+void ReadShop(const JsonFields& group, SceneValues::Shop& shop) {
+  shop.areaPrices = group.IntList("areaPrices", 1, 0);
+  shop.collecterPrices = group.IntList("collecterPrices", 1, 0);
+  shop.saleBoxPrices = group.IntList("saleBoxPrices", 1, 0);
+  shop.capacityPrices = group.IntList("capacityPrices", 1, 0);
+}
+
+}  // namespace
+
+SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
+  const std::string shown = JsonFields::ShownPath(dataDir, "scene/main.json");
+  const nlohmann::json root = JsonFields::ReadFile(dataDir / "scene" / "main.json", shown);
+  const JsonFields file(root, shown, "");
+  SceneValues values;
+  ReadGame(file.Group("game"), values.game);
+  ReadPlayer(file.Group("player"), values.player);
+  ReadCollection(file.Group("collection"), values.collection);
+
+  const JsonFields market = file.Group("market");
+  values.market.saleBoxCount = market.Int("saleBoxCount", 1);
+  if (values.player.initialSaleBoxNum > values.market.saleBoxCount) {
+    file.Group("player").Fail("initialSaleBoxNum", "more mats at the start than market.saleBoxCount mats in the row");
+  }
+
+  ReadShoppers(file.Group("shoppers"), values.shoppers);
+
+  const JsonFields fever = file.Group("fever");
+  values.fever.needFingerNum = fever.Int("needFingerNum", 0);
+  values.fever.questionText = fever.String("questionText");
+
+  const JsonFields shop = file.Group("shop");
+  ReadShop(shop, values.shop);
+  if (values.shop.saleBoxPrices.size() < static_cast<std::size_t>(values.market.saleBoxCount)) {
+    shop.Fail("saleBoxPrices", "needs a price for every mat count below market.saleBoxCount (" +
+                                   std::to_string(values.market.saleBoxCount) + " entries)");
+  }
+
+  values.story.initialTimeToNextAppearance = file.Group("story").Int("initialTimeToNextAppearance", 0);
+  values.rewards.rewardGemNum = file.Group("rewards").Int("rewardGemNum", 0);
+
+  const JsonFields gifts = file.Group("gifts");
+  values.gifts.addGemNum = gifts.Int("addGemNum", 0);
+  values.gifts.initialAdGetRemainingTime = gifts.Int("initialAdGetRemainingTime", 1);
+
+  const JsonFields effects = file.Group("effects");
+  values.effects.jumpPower = effects.Float("jumpPower", 0.0F);
+  values.effects.jumpMoneyDuration = effects.Float("jumpMoneyDuration", 0.0F);
+  values.effects.jumpItemDuration = effects.Float("jumpItemDuration", 0.0F);
+  values.effects.fallItemDuration = effects.Float("fallItemDuration", 0.0F);
+  values.effects.toScale = effects.Float("toScale", 0.0F);
+  values.effects.punchDuration = effects.Float("punchDuration", 0.0F);
+  values.effects.punchScale = effects.Float("punchScale", 0.0F);
+
+  const JsonFields library = file.Group("library");
+  values.library.minDragAmount = library.Float("minDragAmount", 0.0F);
+  values.library.maxPageNum = library.Int("maxPageNum", 1);
+
+  const JsonFields ads = file.Group("ads");
+  values.ads.insteInterval = ads.Float("insteInterval", 0.0F);
+  values.ads.insteCount = ads.Int("insteCount", 1);
+  values.ads.internetInterval = ads.Float("internetInterval", 0.1F);
+
+  const JsonFields purchases = file.Group("purchases");
+  values.purchases.gemNum = purchases.IntList("gemNum", kFingerPacks, 1);
+  if (values.purchases.gemNum.size() != kFingerPacks) {
+    purchases.Fail("gemNum", "expected exactly 5 entries, one per finger pack", &purchases.Raw("gemNum"));
+  }
+  return values;
+}

@@ -1,0 +1,103 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The designer values of the game scene, read from data/scene/main.json and grouped there by subsystem. The
+// scene description copies them into the components' fields.
+struct SceneValues {
+  struct Game {
+    std::vector<std::int32_t> gameSpeed;  // debug speed factors to cycle through
+    std::int32_t gameSpeedIndex = 0;
+  };
+  struct Player {
+    std::int32_t initialMoney = 0;  // 万円
+    std::int32_t initialGem = 0;
+    std::int32_t initialSaleBoxNum = 1;
+    std::int32_t initialSaleBoxCapacity = 1;
+    std::int32_t initialCapacityOfItemBox = 1;
+    std::int32_t addCapacityNum = 0;
+    std::int32_t maxCapacityOfItemBox = 1;
+    std::int32_t getItemYield = 1;  // units per collector and collection at the first start
+    std::int32_t reviewGoal = 0;    // 万円
+  };
+  struct Collection {
+    std::string itemBoxMode;  // "Yamikin" or "TreasureHunt"
+    float generateItemInterval = 1.0F;
+    std::int32_t skipGemCost = 0;
+    std::int32_t resultBoxCount = 1;        // result boxes of one collection
+    std::int32_t collectorFigureCount = 1;  // figures in the collection animation
+  };
+  struct Market {
+    std::int32_t saleBoxCount = 1;  // mats in the row
+  };
+  struct Shoppers {
+    float initialIntervalToGenerateShopper = 4.0F;
+    float deltaTimeToGenerateShopper = 0.0F;
+    float probabilityToShopping = 0.5F;
+    float probabilityToPurchase = 0.7F;
+    float shopperMoveSpeed = 1.0F;
+    float initialBuyTime = 1.0F;
+  };
+  struct Fever {
+    std::int32_t needFingerNum = 0;
+    std::string questionText;
+  };
+  struct Shop {  // prices in 万円, indexed by the counter they raise
+    std::vector<std::int32_t> areaPrices;
+    std::vector<std::int32_t> collecterPrices;
+    std::vector<std::int32_t> saleBoxPrices;
+    std::vector<std::int32_t> capacityPrices;
+  };
+  struct Story {
+    std::int32_t initialTimeToNextAppearance = 0;  // seconds
+  };
+  struct Rewards {
+    std::int32_t rewardGemNum = 5;  // fingers for the store review
+  };
+  struct Gifts {
+    std::int32_t addGemNum = 2;
+    std::int32_t initialAdGetRemainingTime = 120;  // seconds
+  };
+  struct Effects {
+    float jumpPower = 1.0F;
+    float jumpMoneyDuration = 0.5F;
+    float jumpItemDuration = 0.5F;
+    float fallItemDuration = 0.5F;
+    float toScale = 1.0F;
+    float punchDuration = 0.2F;
+    float punchScale = 0.1F;
+  };
+  struct Library {
+    float minDragAmount = 5.0F;
+    std::int32_t maxPageNum = 16;
+  };
+  struct Ads {
+    float insteInterval = 20.0F;
+    std::int32_t insteCount = 1;
+    float internetInterval = 3.0F;
+  };
+  struct Purchases {
+    std::vector<std::int32_t> gemNum;  // fingers of "gem00" … "gem04"
+  };
+
+  Game game;
+  Player player;
+  Collection collection;
+  Market market;
+  Shoppers shoppers;
+  Fever fever;
+  Shop shop;
+  Story story;
+  Rewards rewards;
+  Gifts gifts;
+  Effects effects;
+  Library library;
+  Ads ads;
+  Purchases purchases;
+
+  // Reads `dataDir`/scene/main.json. A missing or wrongly typed field, or values that contradict each other,
+  // throw DataError naming the file, the group and the field.
+  static SceneValues Load(const std::filesystem::path& dataDir);
+};
