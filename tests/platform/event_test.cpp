@@ -11,10 +11,16 @@
 TEST(Event, CallsListenersInSubscriptionOrderWithArguments) {
   Event<int, const std::string&> event;
   std::vector<std::string> calls;
-  Subscription a = event.Subscribe([&](int n, const std::string& s) { calls.push_back("a" + std::to_string(n) + s); });
-  Subscription b = event.Subscribe([&](int n, const std::string& s) { calls.push_back("b" + std::to_string(n) + s); });
+  std::vector<int> numbers;
+  Subscription a = event.Subscribe([&](int n, const std::string& s) {
+    numbers.push_back(n);
+    calls.push_back(s);
+  });
+  Subscription b = event.Subscribe([&](int n, const std::string&) { numbers.push_back(n * 10); });
   event.Invoke(1, "x");
-  EXPECT_EQ(calls, (std::vector<std::string>{"a1x", "b1x"}));
+  event.Invoke(2, "y");
+  EXPECT_EQ(numbers, (std::vector<int>{1, 10, 2, 20}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"x", "y"}));
   EXPECT_EQ(event.ListenerCount(), 2u);
 }
 

@@ -55,8 +55,9 @@ TEST(ObservableMap, KeepsInsertionOrderAcrossRemovalAndReplacement) {
   map.Set(5, 0);
   map.Add(9, 1);
   EXPECT_EQ(Keys(map), (std::vector<int>{5, 1, 2, 7, 9}));
-  ASSERT_NE(map.TryGet(5), nullptr);
-  EXPECT_EQ(*map.TryGet(5), 0);
+  const int* five = map.TryGet(5);
+  ASSERT_NE(five, nullptr);
+  EXPECT_EQ(*five, 0);
   EXPECT_EQ(map.TryGet(42), nullptr);
   EXPECT_TRUE(map.Contains(7));
   EXPECT_FALSE(map.Contains(42));
@@ -67,7 +68,9 @@ TEST(ObservableMap, PointerKeysCompareByIdentity) {
   ObservableMap<const std::string*, int> map;
   map.Add(&shirt, 1);
   EXPECT_TRUE(map.Add(&alsoShirt, 2));
-  EXPECT_EQ(*map.TryGet(&shirt), 1);
+  const int* shirtCount = map.TryGet(&shirt);
+  ASSERT_NE(shirtCount, nullptr);
+  EXPECT_EQ(*shirtCount, 1);
   EXPECT_EQ(map.Count(), 2u);
 }
 
