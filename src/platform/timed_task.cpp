@@ -5,7 +5,7 @@
 #include "platform/log.h"
 
 void TimedTask::promise_type::unhandled_exception() noexcept {
-  if (continuation_) {
+  if (awaited_) {
     exception_ = std::current_exception();  // rethrown where the parent awaits this task
     return;
   }

@@ -64,8 +64,9 @@ class TimedTask {
     };
 
     task_detail::TaskRecord* record_ = nullptr;
-    coro::coroutine_handle<> continuation_;
+    coro::coroutine_handle<> continuation_;  // the parent to resume when this child finishes after a wait
     std::exception_ptr exception_;
+    bool awaited_ = false;  // run as a child of another task
   };
 
   TimedTask() = default;
@@ -99,11 +100,17 @@ class TimedTask::ChildAwaiter {
  public:
   explicit ChildAwaiter(TimedTask child) noexcept : child_(std::move(child)) {}
   bool await_ready() const noexcept { return !child_.handle_; }
-  coro::coroutine_handle<> await_suspend(Handle parent) const noexcept {
-    promise_type& promise = child_.handle_.promise();
+  // The child runs by a plain call, not by handing over: a loop over children that finish at once then returns
+  // here each time instead of stacking frames. Only a child that really waits hands back to the parent later.
+  bool await_suspend(Handle parent) const noexcept {
+    Handle child = child_.handle_;
+    promise_type& promise = child.promise();
     promise.record_ = parent.promise().record_;
+    promise.awaited_ = true;
+    child.resume();
+    if (child.done()) return false;  // finished at once: the parent goes straight on
     promise.continuation_ = parent;
-    return child_.handle_;
+    return true;
   }
   void await_resume() const {
     if (child_.handle_ && child_.handle_.promise().exception_) {

@@ -10,7 +10,7 @@
 
 // Awaitables of a TimedTask. Use them through the factory functions of Wait:
 //   co_await Wait::Seconds(1.5);
-//   const int pressed = co_await Wait::FirstOf({&give.onPress, &notGive.onPress});
+//   const int pressed = co_await Wait::FirstOf(give.onPress, notGive.onPress);
 // Every wait is over at a Step of the scheduler (a condition met at once does not suspend at all); an event that
 // fires in between only marks the wait, and the task goes on at its next turn in a Step.
 
@@ -85,4 +85,10 @@ struct Wait {
   static ConditionWait While(std::function<bool()> condition) { return ConditionWait(std::move(condition), false); }
   static EventWait Next(Event<>& event) { return EventWait(event); }
   static EventWait FirstOf(std::vector<Event<>*> events) { return EventWait(std::move(events)); }
+  // The same for a fixed set: Wait::FirstOf(give.onPress, notGive.onPress). Prefer this inside coroutines:
+  // g++ 12 cannot compile a braced list written directly in a co_await expression.
+  template <class... More>
+  static EventWait FirstOf(Event<>& first, More&... more) {
+    return EventWait(std::vector<Event<>*>{&first, &more...});
+  }
 };
