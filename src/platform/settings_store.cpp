@@ -79,7 +79,9 @@ std::optional<std::int32_t> IntFromJson(const nlohmann::json& v) {
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
-SettingsStore::~SettingsStore() { Flush(); }
+SettingsStore::~SettingsStore() {
+  if (!abandoned_) Flush();
+}
 
 void SettingsStore::Load() {
   std::error_code ec;

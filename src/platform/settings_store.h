@@ -47,6 +47,8 @@ class SettingsStore {
   bool Flush();
   // Flush, then sync the file and its folder to the disk.
   bool SyncToDisk();
+  // The process ends without writing what is pending (a crash): the destructor writes nothing.
+  void Abandon() { abandoned_ = true; }
 
   // Every key in key order.
   std::vector<SettingsEntry> Entries() const;
@@ -63,4 +65,5 @@ class SettingsStore {
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
+  bool abandoned_ = false;
 };

@@ -22,6 +22,11 @@ void SaveFile::Configure(std::filesystem::path dataFolder, std::string company, 
   location = Location{std::move(dataFolder), std::move(company), std::move(product), true};
 }
 
+void SaveFile::Abandon() {
+  if (store) store->Abandon();
+  store.reset();
+}
+
 void SaveFile::Release() {
   store.reset();  // the store saves itself on the way out
 }

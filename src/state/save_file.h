@@ -30,6 +30,8 @@ class SaveFile {
   static void Configure(std::filesystem::path dataFolder, std::string company, std::string product);
   // Saves and destroys the store; the next call loads it again.
   static void Release();
+  // Drops the store without saving (the app was killed).
+  static void Abandon();
   static std::filesystem::path FilePath();
   static SaveFileStore& Store();
 

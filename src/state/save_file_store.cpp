@@ -21,7 +21,9 @@ void AppendQuoted(std::string& out, const std::string& text) {
 
 SaveFileStore::SaveFileStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
-SaveFileStore::~SaveFileStore() { Save(); }
+SaveFileStore::~SaveFileStore() {
+  if (!abandoned_) Save();
+}
 
 void SaveFileStore::Load() {
   std::error_code ec;

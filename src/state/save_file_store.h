@@ -34,6 +34,9 @@ class SaveFileStore {
 
   // Writes the whole store to the file atomically; false (and a log line) when it could not be written.
   bool Save();
+  // The process ends without its quit-time save (a crash, or the system killing the app): nothing more is
+  // written, the destructor included.
+  void Abandon() { abandoned_ = true; }
   // Makes the last written file durable (file and folder synced); the app calls it when it pauses or quits.
   bool SyncToDisk() const;
 
@@ -45,4 +48,5 @@ class SaveFileStore {
 
   std::filesystem::path file_;
   std::vector<std::pair<std::string, std::string>> entries_;
+  bool abandoned_ = false;
 };

@@ -1,0 +1,359 @@
+#include "frontends/headless/headless_driver.h"
+
+#include <cmath>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/purchases.h"
+#include "platform/recording_audio.h"
+#include "platform/scene.h"
+#include "platform/text.h"
+#include "state/save_file.h"
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  std::string w;
+  while (in >> w) words.push_back(w);
+  return words;
+}
+
+std::string Trim(const std::string& s) {
+  const auto begin = s.find_first_not_of(" \t\r");
+  if (begin == std::string::npos) return {};
+  const auto end = s.find_last_not_of(" \t\r");
+  return s.substr(begin, end - begin + 1);
+}
+
+std::optional<double> Number(const std::string& text) {
+  try {
+    std::size_t used = 0;
+    const double v = std::stod(text, &used);
+    if (used != text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<bool> OnOff(const std::string& word) {
+  if (word == "on") return true;
+  if (word == "off") return false;
+  return std::nullopt;
+}
+
+std::string Kinds(const GameObject& o) {
+  std::string kinds;
+  for (const auto& c : o.components()) {
+    if (c->IsDestroyed()) continue;
+    if (!kinds.empty()) kinds += ",";
+    kinds += c->TypeName();
+  }
+  return kinds.empty() ? "GameObject" : kinds;
+}
+
+template <class Fn>
+void Walk(const GameObject& o, Fn&& fn) {
+  if (o.IsDestroyed()) return;
+  fn(o);
+  for (const auto& child : o.children()) Walk(*child, fn);
+}
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(GameOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err), logScope_(std::make_unique<ScopedLogSink>(log_)) {
+  clockNow_ = options_.clockStart.value_or(DeviceClock::System().Now().TruncatedToSeconds());
+  options_.clockStart = clockNow_;
+}
+
+HeadlessDriver::~HeadlessDriver() {
+  if (app_) StopApp(true);
+  logScope_.reset();
+}
+
+int HeadlessDriver::Run(std::istream& script, const std::string& scriptName) {
+  if (!StartApp()) return 1;
+  std::string raw;
+  int lineNumber = 0;
+  while (std::getline(script, raw)) {
+    ++lineNumber;
+    const std::string line = Trim(raw.substr(0, raw.find('#')));
+    if (line.empty()) continue;
+    if (!Execute(line)) {
+      err_ << scriptName << ":" << lineNumber << ": " << line << "\n";
+      return 2;
+    }
+  }
+  return 0;
+}
+
+bool HeadlessDriver::Fail(const std::string& message) {
+  err_ << "error: " << message << "\n";
+  return false;
+}
+
+bool HeadlessDriver::StartApp() {
+  try {
+    options_.clockStart = clockNow_;
+    app_ = std::make_unique<GameApp>(options_);
+  } catch (const std::exception& e) {
+    err_ << "error: the game could not start: " << e.what() << "\n";
+    return false;
+  }
+  ApplyWorld();
+  app_->Start();
+  return true;
+}
+
+void HeadlessDriver::StopApp(bool quit) {
+  if (!app_) return;
+  clockNow_ = app_->engine().deviceClock().Now();
+  if (quit) {
+    app_->Quit();
+  } else {
+    app_->Kill();
+  }
+  app_.reset();
+}
+
+void HeadlessDriver::ApplyWorld() {
+  LocalServices& services = app_->engine().services();
+  services.device.SetNetworkReachable(world_.networkOn);
+  services.device.SetSystemLanguage(world_.language);
+  services.ads.SetFill(world_.adsFill);
+}
+
+bool HeadlessDriver::RequireApp(const std::string& command) {
+  if (app_) return true;
+  return Fail("'" + command + "' needs a running game: the app was killed; use 'start'");
+}
+
+void HeadlessDriver::Frame() {
+  Engine& engine = app_->engine();
+  engine.deviceClock().Advance(FrameSeconds);
+  engine.Step(FrameSeconds);
+}
+
+void HeadlessDriver::Frames(double seconds) {
+  const auto count = static_cast<long>(std::llround(seconds / FrameSeconds));
+  for (long i = 0; i < count && app_; ++i) {
+    if (app_->engine().IsPaused()) {
+      // A paused app runs no frames, but the world's clock goes on.
+      app_->engine().deviceClock().Advance(FrameSeconds);
+    } else {
+      Frame();
+    }
+  }
+}
+
+GameObject* HeadlessDriver::Resolve(const std::string& path) {
+  GameObject* o = app_->engine().scenes().FindObject(path);
+  if (o == nullptr) Fail("no object at '" + path + "' (see 'list')");
+  return o;
+}
+
+std::optional<Vec2> HeadlessDriver::PointOf(const std::string& path) {
+  GameObject* o = Resolve(path);
+  if (o == nullptr) return std::nullopt;
+  if (!o->activeInHierarchy()) {
+    Fail("'" + path + "' is not shown");
+    return std::nullopt;
+  }
+  return o->WorldRect().center();
+}
+
+bool HeadlessDriver::Execute(const std::string& line) {
+  const std::vector<std::string> w = Words(line);
+  const std::string& command = w[0];
+  const std::size_t n = w.size();
+
+  if (command == "start") {
+    if (app_) return Fail("the game is already running");
+    return StartApp();
+  }
+  if (command == "restart") {
+    if (!RequireApp(command)) return false;
+    StopApp(true);
+    return StartApp();
+  }
+  if (command == "kill") {
+    if (!RequireApp(command)) return false;
+    StopApp(false);
+    return true;
+  }
+  if (command == "network" && n == 2 && OnOff(w[1])) {
+    world_.networkOn = *OnOff(w[1]);
+    if (app_) ApplyWorld();
+    return true;
+  }
+  if (command == "language" && n == 2) {
+    world_.language = w[1];
+    if (app_) ApplyWorld();
+    return true;
+  }
+  if (!RequireApp(command)) return false;
+  Engine& engine = app_->engine();
+  LocalServices& services = engine.services();
+
+  if (command == "wait" && n == 2) {
+    const auto seconds = Number(w[1]);
+    if (!seconds || *seconds < 0) return Fail("wait takes a number of seconds");
+    Frames(*seconds);
+    return true;
+  }
+  if (command == "clock" && n == 2 && (w[1][0] == '+' || w[1][0] == '-')) {
+    const auto seconds = Number(w[1].substr(1));
+    if (!seconds) return Fail("clock takes +SECONDS or -SECONDS");
+    engine.deviceClock().Advance(w[1][0] == '+' ? *seconds : -*seconds);
+    return true;
+  }
+  if ((command == "press" || command == "click" || command == "drag") && n == 2) {
+    const auto point = PointOf(w[1]);
+    if (!point) return false;
+    if (command == "drag") {
+      if (!engine.pointer().IsDown()) return Fail("drag needs a held pointer: 'press' first");
+      // Several small moves, as a finger slides, so drag thresholds and hovering see the way.
+      const Vec2 from = engine.pointer().Position();
+      for (int i = 1; i <= 4; ++i) engine.pointer().QueueMove(Vec2::Lerp(from, *point, static_cast<float>(i) / 4.0f));
+      Frame();
+      return true;
+    }
+    engine.pointer().QueueMove(*point);
+    engine.pointer().QueueDown(*point);
+    if (command == "click") engine.pointer().QueueUp(*point);
+    Frame();
+    return true;
+  }
+  if (command == "release" && n == 1) {
+    if (!engine.pointer().IsDown()) return Fail("release needs a held pointer");
+    engine.pointer().QueueUp(engine.pointer().Position());
+    Frame();
+    return true;
+  }
+  if (command == "pause" && n == 1) {
+    engine.Pause();
+    return true;
+  }
+  if (command == "resume" && n == 1) {
+    engine.Resume();
+    return true;
+  }
+  if (command == "ads" && n == 3 && w[1] == "fill" && OnOff(w[2])) {
+    world_.adsFill = *OnOff(w[2]);
+    ApplyWorld();
+    return true;
+  }
+  if (command == "ads" && n == 3 && w[1] == "next" && (w[2] == "reward" || w[2] == "close")) {
+    services.ads.SetNextRewardedOutcome(w[2] == "reward" ? RewardedOutcome::Reward : RewardedOutcome::Close);
+    return true;
+  }
+  if (command == "purchase" && (n == 3 || n == 4) && (w[2] == "ok" || w[2] == "fail")) {
+    if (w[2] == "ok") {
+      services.purchases.SetNextOutcome(w[1], PurchaseOutcome::Completed);
+      return true;
+    }
+    if (n != 4) return Fail("purchase PRODUCT fail REASON");
+    const auto reason = Purchases::ParseReason(w[3]);
+    if (!reason) return Fail("unknown purchase failure reason '" + w[3] + "'");
+    services.purchases.SetNextOutcome(w[1], PurchaseOutcome::Failed, *reason);
+    return true;
+  }
+  if (command == "remote" && n == 3 && w[1] == "fetch") {
+    if (w[2] == "ok") services.remoteConfig.SetNextFetchOutcome(RemoteFetchOutcome::Ok);
+    else if (w[2] == "fail") services.remoteConfig.SetNextFetchOutcome(RemoteFetchOutcome::Fail);
+    else if (w[2] == "throttle") services.remoteConfig.SetNextFetchOutcome(RemoteFetchOutcome::Throttle);
+    else return Fail("remote fetch ok|fail|throttle");
+    return true;
+  }
+  if (command == "remote" && n >= 3) {
+    // The value is the rest of the line, so it may hold spaces.
+    const std::size_t at = line.find(w[1], line.find("remote") + 6) + w[1].size();
+    services.remoteConfig.SetValue(w[1], Trim(line.substr(at)));
+    return true;
+  }
+  if (command == "list" && n == 1) {
+    List();
+    return true;
+  }
+  if (command == "dump" && n == 1) {
+    Dump();
+    return true;
+  }
+  return Fail("unknown command or wrong arguments (see docs/automation.md)");
+}
+
+void HeadlessDriver::List() {
+  app_->engine().scenes().ForEachScene([this](Scene& scene) {
+    for (const auto& root : scene.roots()) {
+      Walk(*root, [this](const GameObject& o) {
+        out_ << o.Path() << "\t" << Kinds(o) << "\t" << (o.activeInHierarchy() ? "active" : "inactive");
+        if (const Text* t = o.GetComponent<Text>()) out_ << "\t" << nlohmann::json(t->text).dump();
+        out_ << "\n";
+      });
+    }
+  });
+}
+
+void HeadlessDriver::Dump() {
+  Engine& engine = app_->engine();
+  nlohmann::ordered_json j;
+  j["scene"] = engine.scenes().ActiveScene() ? engine.scenes().ActiveScene()->name() : "";
+  j["time"] = engine.clock().Time();
+  j["clock"] = engine.deviceClock().Now().ToDisplayText();
+  j["paused"] = engine.IsPaused();
+  j["timeScale"] = engine.clock().TimeScale();
+
+  nlohmann::ordered_json settings = nlohmann::ordered_json::object();
+  for (const SettingsEntry& e : app_->settings().Entries()) {
+    nlohmann::ordered_json v;
+    v["type"] = e.type;
+    std::visit([&v](const auto& value) { v["value"] = value; }, e.value);
+    settings[e.key] = v;
+  }
+  j["settings"] = settings;
+
+  nlohmann::ordered_json save = nlohmann::ordered_json::object();
+  SaveFileStore& store = SaveFile::Store();
+  for (const std::string& key : store.Keys()) save[key] = store.GetString(key);
+  j["saveFile"] = save;
+
+  nlohmann::ordered_json texts = nlohmann::ordered_json::object();
+  nlohmann::ordered_json dialogs = nlohmann::ordered_json::array();
+  engine.scenes().ForEachScene([&](Scene& scene) {
+    for (const auto& root : scene.roots()) {
+      Walk(*root, [&](const GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (const Text* t = o.GetComponent<Text>(); t != nullptr && t->enabled()) texts[o.Path()] = t->text;
+        for (const auto& c : o.components()) {
+          if (c->TypeName().find("Dialog") != std::string::npos && c->TypeName() != "DialogManager") {
+            dialogs.push_back(o.Path());
+            break;
+          }
+        }
+      });
+    }
+  });
+  j["texts"] = texts;
+  j["dialogs"] = dialogs;
+
+  nlohmann::ordered_json audio = nlohmann::ordered_json::array();
+  if (auto* recorder = dynamic_cast<RecordingAudio*>(&engine.audio())) {
+    for (const std::string& line : recorder->TakeLines()) audio.push_back(line);
+  }
+  j["audio"] = audio;
+
+  nlohmann::ordered_json log = nlohmann::ordered_json::array();
+  for (const LogLine& line : log_.TakeLines()) {
+    log.push_back(std::string(Log::LevelName(line.level)) + ": " + line.text);
+  }
+  j["log"] = log;
+  out_ << j.dump() << "\n";
+  out_.flush();
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "scenes/game_app.h"
+
+// Runs the game without a window from a script of commands, one a line (see docs/automation.md). The driver plays
+// the player's side (pointer on controls by object path), the device's (clock, network, language, pause/resume,
+// restart, kill) and the outside services' (ads, purchases, remote configuration), and prints state as JSON.
+class HeadlessDriver {
+ public:
+  HeadlessDriver(GameOptions options, std::ostream& out, std::ostream& err);
+  ~HeadlessDriver();
+
+  // Runs every line; stops at the first bad line. Returns the process exit code: 0, or 2 for a bad script.
+  int Run(std::istream& script, const std::string& scriptName);
+  // One command line (no comment, not blank). False, with a message on `err`, when it is not understood.
+  bool Execute(const std::string& line);
+
+  static constexpr double FrameSeconds = 1.0 / 60.0;
+
+ private:
+  struct World {
+    bool networkOn = true;
+    std::string language = "ja";
+    bool adsFill = true;
+  };
+
+  bool StartApp();
+  void StopApp(bool quit);
+  bool RequireApp(const std::string& command);
+  void Frames(double seconds);
+  void Frame();
+  GameObject* Resolve(const std::string& path);
+  std::optional<Vec2> PointOf(const std::string& path);
+  void ApplyWorld();
+  void List();
+  void Dump();
+  bool Fail(const std::string& message);
+
+  GameOptions options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  RecordingLogSink log_;
+  std::unique_ptr<ScopedLogSink> logScope_;
+  std::unique_ptr<GameApp> app_;
+  DateTime clockNow_;
+  World world_;
+  std::size_t logLinesDumped_ = 0;
+  std::vector<LogLine> pendingLog_;
+};

@@ -1,0 +1,35 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "frontends/headless/headless_driver.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"yamikin without a window: runs a script of commands (see docs/automation.md)"};
+  GameOptions options;
+  std::string now;
+  std::string script = "-";
+  cli.add_option("--data-dir", options.dataFolder, "the installation's data folder (saves live here)");
+  cli.add_option("--assets", options.assetDir, "the game's designer data folder");
+  cli.add_option("--seed", options.seed, "seed of the random source");
+  cli.add_option("--now", now, "the device clock's start, \"YYYY/MM/DD hh:mm:ss\"");
+  cli.add_option("script", script, "the script file, or - for standard input");
+  CLI11_PARSE(cli, argc, argv);
+
+  if (!now.empty()) {
+    const auto start = DateTime::ParseDisplayText(now);
+    if (!start) {
+      std::cerr << "error: --now must look like \"2026/01/01 09:00:00\", got \"" << now << "\"\n";
+      return 2;
+    }
+    options.clockStart = *start;
+  }
+  HeadlessDriver driver(options, std::cout, std::cerr);
+  if (script == "-") return driver.Run(std::cin, "<stdin>");
+  std::ifstream file(script);
+  if (!file) {
+    std::cerr << "error: cannot read the script \"" << script << "\"\n";
+    return 2;
+  }
+  return driver.Run(file, script);
+}

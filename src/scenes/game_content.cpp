@@ -1,0 +1,6 @@
+#include "scenes/game_content.h"
+
+GameContent GameContent::Load(const std::filesystem::path& assetDir) {
+  return GameContent{Catalogue::Load(assetDir), SceneValues::Load(assetDir),
+                     AppSettings::LoadFile(assetDir / "app_settings.json")};
+}

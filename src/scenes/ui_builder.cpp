@@ -1,0 +1,49 @@
+#include "scenes/ui_builder.h"
+
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/scene.h"
+#include "platform/text.h"
+
+GameObject& UiBuilder::Canvas(Scene& scene, const std::string& name, const std::string& layer, int order) {
+  GameObject& root = scene.CreateRoot(name);
+  root.StretchToParent();
+  auto& canvas = root.AddComponent<::Canvas>();
+  canvas.sortingLayer = layer;
+  canvas.sortingOrder = order;
+  return root;
+}
+
+GameObject& UiBuilder::Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+                               Vec2 size, Vec2 offset) {
+  GameObject& o = parent.CreateChild(name);
+  o.AnchorAt(anchor, size, offset);
+  o.AddComponent<Image>().sprite = sprite;
+  return o;
+}
+
+Text& UiBuilder::Label(GameObject& parent, const std::string& name, const std::string& text, float fontSize,
+                       Color color, Vec2 anchor, Vec2 size, Vec2 offset) {
+  GameObject& o = parent.CreateChild(name);
+  o.AnchorAt(anchor, size, offset);
+  auto& label = o.AddComponent<Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  return label;
+}
+
+Button& UiBuilder::CaptionButton(GameObject& parent, const std::string& name, const std::string& caption,
+                                 const std::string& sprite, Vec2 anchor, Vec2 size, Vec2 offset) {
+  GameObject& o = Picture(parent, name, sprite, anchor, size, offset);
+  auto& button = o.AddComponent<Button>();
+  GameObject& label = o.CreateChild("Label");
+  label.StretchToParent();
+  auto& text = label.AddComponent<Text>();
+  text.text = caption;
+  text.fontSize = size.y * 0.42f;
+  text.bold = true;
+  text.color = Color::White();
+  return button;
+}
