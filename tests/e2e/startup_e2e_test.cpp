@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "e2e/headless_runner.h"
+#include "platform/settings_store.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+const char* const kOpenMain =
+    "wait 0.5\n"
+    "click Title/Canvas/StartButton\n"
+    "wait 0.5\n";
+
+int Setting(const nlohmann::json& dump, const std::string& key) {
+  return dump.at("settings").at(key).at("value").get<int>();
+}
+
+}  // namespace
+
+TEST(StartupEndToEnd, FreshInstallationWipesTheStoreAndMigratesNobody) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  {
+    // Left over from an earlier installation whose tutorial never began.
+    SettingsStore leftover(data / "settings.json");
+    leftover.SetInt("money", 77);
+  }
+  const HeadlessRun run = RunHeadless(data, std::string(kOpenMain) + "dump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.lines.size();
+  ASSERT_EQ(run.dumps.size(), 1u);
+  const auto& dump = run.LastDump();
+  EXPECT_EQ(dump["scene"], "Main");
+  EXPECT_FALSE(dump["settings"].contains("money"));
+  EXPECT_FALSE(dump["settings"].contains("cocosUserChecked"));
+}
+
+TEST(StartupEndToEnd, PreviousVersionPlayerIsMigratedOnceOnly) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  ScratchFolder::WriteText(data / "jsb.sqlite", "SQLite format 3");
+  const HeadlessRun first = RunHeadless(data, std::string(kOpenMain) + "dump\nrestart\n" + kOpenMain + "dump\n");
+  ASSERT_EQ(first.exitCode, 0);
+  ASSERT_EQ(first.dumps.size(), 2u);
+  for (const auto& dump : first.dumps) {
+    EXPECT_EQ(Setting(dump, "cocosUserChecked"), 1);
+    EXPECT_EQ(Setting(dump, "forCocosUserDialogShowFlag"), 1);
+    EXPECT_EQ(Setting(dump, "money"), 10000);
+    EXPECT_EQ(Setting(dump, "gem"), 2000);
+    EXPECT_EQ(Setting(dump, "tutrialNum"), 4);
+  }
+  {
+    // Played on since: money spent and the notice seen. The old file is still there.
+    SettingsStore store(data / "settings.json");
+    store.SetInt("money", 12);
+    store.SetInt("forCocosUserDialogShowFlag", 2);
+  }
+  const HeadlessRun later = RunHeadless(data, std::string(kOpenMain) + "dump\n");
+  ASSERT_EQ(later.exitCode, 0);
+  EXPECT_EQ(Setting(later.LastDump(), "money"), 12);
+  EXPECT_EQ(Setting(later.LastDump(), "forCocosUserDialogShowFlag"), 2);
+  EXPECT_EQ(Setting(later.LastDump(), "gem"), 2000);
+}
+
+TEST(StartupEndToEnd, SpeedButtonCyclesThroughTheSpeedList) {
+  ScratchFolder folder;
+  std::string script = kOpenMain;
+  for (int i = 0; i < 4; ++i) script += "press Main/Canvas/SafeArea/Debug/SpeedButton\nrelease\ndump\n";
+  const HeadlessRun run = RunHeadless(folder / "data", script);
+  ASSERT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.dumps.size(), 4u);
+  std::vector<std::string> shown;
+  std::vector<double> scales;
+  for (const auto& dump : run.dumps) {
+    shown.push_back(dump["texts"]["Main/Canvas/SafeArea/Debug/SpeedText"]);
+    scales.push_back(dump["timeScale"]);
+  }
+  // The shipped list is (1, 2, 4, 10): the first press selects the second entry.
+  EXPECT_EQ(shown, (std::vector<std::string>{"2", "4", "10", "1"}));
+  EXPECT_EQ(scales, (std::vector<double>{2, 4, 10, 1}));
+}
+
+TEST(StartupEndToEnd, KilledAppKeepsOnlyWhatWasWrittenAndBadScriptsAreReported) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  ScratchFolder::WriteText(data / "jsb.sqlite", "old");
+  // The migration writes its values without a flush; a kill before any pause or quit loses them all, so the next
+  // start migrates again from scratch.
+  const HeadlessRun run = RunHeadless(data, std::string(kOpenMain) + "kill\nstart\n" + kOpenMain + "dump\nfrobnicate\n");
+  EXPECT_EQ(run.exitCode, 2);
+  ASSERT_EQ(run.dumps.size(), 1u);
+  EXPECT_EQ(Setting(run.LastDump(), "money"), 10000);
+  bool reported = false;
+  for (const auto& line : run.lines) reported = reported || line.find("frobnicate") != std::string::npos;
+  EXPECT_TRUE(reported);
+}
