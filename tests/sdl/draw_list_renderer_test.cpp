@@ -187,3 +187,34 @@ TEST_F(RendererFixture, LetterboxKeepsThePortraitScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RendererFixture, SteadyFramesReuseEveryTexture) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  {
+    DrawListRenderer drawer(renderer, *catalogue_, *fonts_);
+    DrawList list = White();
+    list.commands.push_back(Sprite("panel", {10, 10, 300, 200}));
+    list.commands.push_back(Text("売上😀アップ", {10, 10, 300, 200}, 40));
+    DrawCommand tinted = Sprite("smile", {10, 300, 100, 100});
+    list.commands.push_back(tinted);
+    drawer.Render(list);
+    const std::size_t afterFirst = drawer.CachedTextures();
+    EXPECT_GE(afterFirst, 3u);
+    for (int frame = 0; frame < 5; ++frame) {
+      // Colour and alpha animate every frame; they are applied at draw time, never baked into new textures.
+      list.commands[1].color = Color(0.1f * static_cast<float>(frame), 0, 0, 1.0f - 0.1f * static_cast<float>(frame));
+      list.commands[2].color = Color::White().WithAlpha(0.5f);
+      drawer.Render(list);
+    }
+    EXPECT_EQ(drawer.CachedTextures(), afterFirst);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace

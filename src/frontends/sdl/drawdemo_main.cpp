@@ -1,8 +1,10 @@
 // A hand-built market screen for looking at the front end's drawing: panels, buttons, mats, gauges, Japanese text
-// with emoji, district and character pictures. `--screenshot out.png [--size 720x1280]` writes a picture without a
+// with emoji, district and character pictures. `--screenshot out.png [--size 720x1280] [--sheet chara_]` writes a picture (of the
+// market, or a sheet of every picture whose name has the prefix) without a
 // display; with no arguments it opens a window (resize it to see the letterbox), plays the market music, and
 // clicks play the tap sound.
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -140,9 +142,30 @@ DrawList MarketScreen(float phase) {
   return list;
 }
 
-int WriteScreenshot(const SpriteCatalogue& catalogue, const char* path, int width, int height) {
+// Every picture whose name starts with `prefix`, in a grid with its name under it, for reviewing the art.
+DrawList PictureSheet(const SpriteCatalogue& catalogue, const std::string& prefix) {
+  DrawList list;
+  list.clearColor = Color::FromHex(0xFFF4DC);
+  constexpr int kColumns = 5;
+  constexpr float kCell = 144.0f;
+  int index = 0;
+  for (const std::string& name : catalogue.Names()) {
+    if (name.rfind(prefix, 0) != 0) continue;
+    const float x = static_cast<float>(index % kColumns) * kCell;
+    const float y = static_cast<float>(index / kColumns) * (kCell + 10.0f);
+    const Vec2 natural = catalogue.NaturalSize(name);
+    const float fit = std::min(112.0f / natural.x, 112.0f / natural.y);
+    const Vec2 size = natural * fit;
+    list.commands.push_back(Sprite(name.c_str(), {x + (kCell - size.x) * 0.5f, y + 8 + (112 - size.y) * 0.5f, size.x, size.y}));
+    list.commands.push_back(Text(name.c_str(), {x, y + 122, kCell, 30}, 15, kInk));
+    ++index;
+  }
+  return list;
+}
+
+int WriteScreenshot(const DrawList& screen, const SpriteCatalogue& catalogue, const char* path, int width, int height) {
   std::string error;
-  if (!Screenshot::SavePng(MarketScreen(0.0f), catalogue, path, width, height, error)) {
+  if (!Screenshot::SavePng(screen, catalogue, path, width, height, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
@@ -214,20 +237,25 @@ int main(int argc, char** argv) {
     return 1;
   }
   const char* screenshot = nullptr;
+  const char* sheet = nullptr;
   int width = 720;
   int height = 1280;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
       screenshot = argv[++i];
+    } else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc) {
+      sheet = argv[++i];
     } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
       if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
         std::fprintf(stderr, "--size wants WIDTHxHEIGHT, e.g. 1080x1920\n");
         return 2;
       }
     } else {
-      std::fprintf(stderr, "usage: yamikin-drawdemo [--screenshot out.png [--size 720x1280]]\n");
+      std::fprintf(stderr, "usage: yamikin-drawdemo [--screenshot out.png [--size 720x1280] [--sheet NAME_PREFIX]]\n");
       return 2;
     }
   }
-  return screenshot != nullptr ? WriteScreenshot(*catalogue, screenshot, width, height) : RunWindow(*catalogue);
+  if (screenshot == nullptr) return RunWindow(*catalogue);
+  const DrawList screen = sheet != nullptr ? PictureSheet(*catalogue, sheet) : MarketScreen(0.0f);
+  return WriteScreenshot(screen, *catalogue, screenshot, width, height);
 }

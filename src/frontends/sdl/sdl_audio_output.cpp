@@ -29,7 +29,7 @@ bool SdlAudioOutput::Open() {
   } else {
     Log::Warning(std::string("audio: no device (") + SDL_GetError() + "); playing on the silent driver");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !OpenDevice()) {
       Log::Error(std::string("audio: even the silent driver failed: ") + SDL_GetError());
       return false;
