@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+#include <SDL.h>
+
+#include "frontends/sdl/emoji_cache.h"
+#include "frontends/sdl/letterbox.h"
+#include "frontends/sdl/sprite_painter.h"
+#include "frontends/sdl/text_painter.h"
+#include "platform/draw_list.h"
+
+class FontLibrary;
+class SpriteCatalogue;
+
+// Rasterises a frame's draw list onto an SDL renderer (a window's or a software one), letterboxed into whatever
+// output size the renderer has. It draws what the list says and nothing more; it does not present.
+class DrawListRenderer {
+ public:
+  // The colour of the bars around the portrait screen.
+  static constexpr Color kBarColor{0.16f, 0.11f, 0.09f, 1.0f};
+
+  DrawListRenderer(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, FontLibrary& fonts);
+
+  void Render(const DrawList& list);
+  const Letterbox& CurrentLetterbox() const { return letterbox_; }
+
+  std::size_t CachedTextures() const {
+    return emoji_.Size() + text_.CachedRuns() + sprites_.CachedShapes();
+  }
+
+ private:
+  SDL_Renderer* renderer_;
+  EmojiCache emoji_;
+  TextPainter text_;
+  SpritePainter sprites_;
+  Letterbox letterbox_;
+  std::uint64_t frame_ = 0;
+};

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "frontends/sdl/letterbox.h"
+#include "frontends/sdl/texture_cache.h"
+#include "platform/draw_list.h"
+#include "platform/sprite_art.h"
+
+class EmojiCache;
+class SpriteCatalogue;
+
+// Draws sprite and box commands: procedural shapes rasterised at their shown pixel size (cached per size step),
+// emoji on their backdrops, PNG pictures, and gauges cut by fill method and amount.
+class SpritePainter {
+ public:
+  SpritePainter(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, EmojiCache& emoji);
+  ~SpritePainter();
+  SpritePainter(const SpritePainter&) = delete;
+  SpritePainter& operator=(const SpritePainter&) = delete;
+
+  void DrawSprite(const DrawCommand& command, const Letterbox& letterbox);
+  void DrawBox(const DrawCommand& command, const Letterbox& letterbox);
+  void BeginFrame(std::uint64_t frame) { shapes_.BeginFrame(frame); }
+  std::size_t CachedShapes() const { return shapes_.Size(); }
+
+  // Shape textures are made in size steps of about 6 %, so a tween's growing scale reuses a few textures.
+  static int QuantizeSize(float pixels);
+
+ private:
+  struct Layer {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+
+  Layer ShapeTexture(const SpriteArt& art, float pixelWidth, float pixelHeight, float unitsToPixels);
+  Layer ImageTexture(const SpriteArt& art);
+  // One layer at `piece` (local logical units), cut by the command's fill.
+  void DrawLayer(const Layer& layer, Rect piece, const DrawCommand& command, const Letterbox& letterbox, Color tint);
+  void DrawRadial(const Layer& layer, Rect piece, const DrawCommand& command, const Letterbox& letterbox, Color tint);
+
+  SDL_Renderer* renderer_;
+  const SpriteCatalogue& catalogue_;
+  EmojiCache& emoji_;
+  TextureCache shapes_;
+  std::map<std::string, Layer, std::less<>> images_;
+  SDL_Texture* white_ = nullptr;
+  std::vector<std::uint32_t> pixels_;
+  std::vector<SDL_Vertex> fan_;
+  std::vector<float> angles_;
+};

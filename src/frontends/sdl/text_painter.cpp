@@ -1,0 +1,131 @@
+#include "frontends/sdl/text_painter.h"
+
+#include <cmath>
+
+#include <SDL_ttf.h>
+
+#include "frontends/sdl/emoji_cache.h"
+#include "frontends/sdl/font_library.h"
+#include "frontends/sdl/quad_blitter.h"
+
+void TextPainter::BeginFrame(std::uint64_t frame) {
+  frame_ = frame;
+  runs_.BeginFrame(frame);
+  if (frame % 240 != 0) return;
+  for (auto it = layouts_.begin(); it != layouts_.end();) {
+    it = frame - it->second.lastUsedFrame > 600 ? layouts_.erase(it) : std::next(it);
+  }
+}
+
+float TextPainter::EmojiWidth(std::string_view cluster, float emojiHeight) {
+  const TextureCache::Entry* entry = emoji_.Get(cluster);
+  if (entry == nullptr || entry->height <= 0) return 0.0f;
+  return emojiHeight * static_cast<float>(entry->width) / static_cast<float>(entry->height);
+}
+
+const TextLayoutResult& TextPainter::LayoutFor(const DrawCommand& command, TTF_Font* font, int pixelSize,
+                                               float maxWidth) {
+  const auto widthKey = static_cast<std::uint64_t>(std::lround(std::max(maxWidth, 0.0f)));
+  const std::uint64_t salt = static_cast<std::uint64_t>(pixelSize) | (command.bold ? 1ull << 16 : 0ull) |
+                             (command.wrap ? 1ull << 17 : 0ull) | (widthKey << 18);
+  const std::uint64_t key = TextureCache::Hash(command.text, salt);
+  CachedLayout& cached = layouts_[key];
+  if (cached.lastUsedFrame != 0 && cached.text == command.text) {
+    cached.lastUsedFrame = frame_ + 1;
+    return cached.layout;
+  }
+  cached.text = command.text;
+  cached.lastUsedFrame = frame_ + 1;
+  const float emojiHeight = static_cast<float>(pixelSize) * kEmojiHeight;
+  TextLayout::Layout(
+      command.text, maxWidth, command.wrap,
+      [&](std::string_view piece, bool emoji) {
+        if (emoji) return EmojiWidth(piece, emojiHeight);
+        scratch_.assign(piece);
+        int w = 0;
+        int h = 0;
+        TTF_SizeUTF8(font, scratch_.c_str(), &w, &h);
+        return static_cast<float>(w);
+      },
+      cached.layout);
+  return cached.layout;
+}
+
+const TextureCache::Entry* TextPainter::RunTexture(std::string_view text, TTF_Font* font, std::uint64_t salt) {
+  const std::uint64_t key = TextureCache::Hash(text, salt);
+  if (TextureCache::Entry* hit = runs_.Find(key, text)) return hit->texture != nullptr ? hit : nullptr;
+  scratch_.assign(text);
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255})) {
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (texture != nullptr) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  TextureCache::Entry& entry = runs_.Insert(key, text, texture);
+  return entry.texture != nullptr ? &entry : nullptr;
+}
+
+void TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox) {
+  if (command.text.empty() || command.color.a <= 0.0f) return;
+  const float scale = letterbox.Scale();
+  const int pixelSize = static_cast<int>(std::lround(command.fontSize * scale));
+  TTF_Font* font = fonts_.Text(pixelSize, command.bold);
+  if (font == nullptr) return;
+  const bool outlined = command.outlineColor.a > 0.0f && command.outlineWidth > 0.0f;
+  const int outlinePx = outlined ? std::max(1, static_cast<int>(std::lround(command.outlineWidth * scale))) : 0;
+  TTF_Font* outlineFont = outlined ? fonts_.Text(pixelSize, command.bold, outlinePx) : nullptr;
+
+  const float boxWidth = command.rect.width * scale;
+  const float boxHeight = command.rect.height * scale;
+  const TextLayoutResult& layout = LayoutFor(command, font, pixelSize, boxWidth - 2.0f * static_cast<float>(outlinePx));
+
+  const float lineHeight = static_cast<float>(pixelSize) * kLineAdvance * command.lineSpacing;
+  const float totalHeight = lineHeight * static_cast<float>(layout.lines.size());
+  float top = 0.0f;
+  if (command.alignV == TextAlignV::Middle) top = (boxHeight - totalHeight) * 0.5f;
+  if (command.alignV == TextAlignV::Bottom) top = boxHeight - totalHeight;
+  const float ascent = static_cast<float>(TTF_FontAscent(font));
+  const float emojiHeight = static_cast<float>(pixelSize) * kEmojiHeight;
+  const std::uint64_t fillSalt = static_cast<std::uint64_t>(pixelSize) | (command.bold ? 1ull << 16 : 0ull);
+  const std::uint64_t outlineSalt = fillSalt | (static_cast<std::uint64_t>(outlinePx) << 17);
+  const CommandPlacement placement(command, letterbox);
+  const Color outlineTint = command.outlineColor.WithAlpha(command.outlineColor.a * command.color.a);
+  const Color emojiTint = Color::White().WithAlpha(command.color.a);
+
+  // Outlines first, for the whole text, so no outline covers a neighbouring run's letters.
+  for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
+    for (std::size_t l = 0; l < layout.lines.size(); ++l) {
+      const TextLine& line = layout.lines[l];
+      float left = 0.0f;
+      if (command.alignH == TextAlignH::Center) left = (boxWidth - line.width) * 0.5f;
+      if (command.alignH == TextAlignH::Right) left = boxWidth - line.width;
+      const float lineCenter = top + lineHeight * (static_cast<float>(l) + 0.5f);
+      // Japanese glyphs centre about 0.38 em above the baseline.
+      const float textTop = std::round(lineCenter + 0.38f * static_cast<float>(pixelSize) - ascent);
+      for (std::size_t r = line.firstRun; r < line.firstRun + line.runCount; ++r) {
+        const TextRun& run = layout.runs[r];
+        const std::string_view piece = std::string_view(command.text).substr(run.begin, run.length);
+        const float x = left + run.x;
+        if (run.emoji) {
+          if (pass == 0) continue;
+          const TextureCache::Entry* entry = emoji_.Get(piece);
+          if (entry == nullptr) continue;
+          const Rect rect{x / scale, (lineCenter - emojiHeight * 0.5f) / scale, run.width / scale, emojiHeight / scale};
+          QuadBlitter::Draw(renderer_, entry->texture, nullptr, placement.Place(rect), emojiTint);
+          continue;
+        }
+        const TextureCache::Entry* entry =
+            pass == 0 ? RunTexture(piece, outlineFont, outlineSalt) : RunTexture(piece, font, fillSalt);
+        if (entry == nullptr) continue;
+        const float inset = pass == 0 ? static_cast<float>(outlinePx) : 0.0f;
+        const Rect rect{(x - inset) / scale, (textTop - inset) / scale, static_cast<float>(entry->width) / scale,
+                        static_cast<float>(entry->height) / scale};
+        QuadBlitter::Draw(renderer_, entry->texture, nullptr, placement.Place(rect),
+                          pass == 0 ? outlineTint : command.color, true);
+      }
+    }
+  }
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "frontends/sdl/letterbox.h"
+#include "frontends/sdl/text_layout.h"
+#include "frontends/sdl/texture_cache.h"
+#include "platform/draw_list.h"
+
+class EmojiCache;
+class FontLibrary;
+
+// Draws text commands: lays them out (cached per text, size and box), renders each text run once at the pixel size
+// it is shown (cached), and draws emoji runs from the emoji cache. White textures are tinted at draw time, so a
+// colour or alpha animation costs no new texture.
+class TextPainter {
+ public:
+  // Line advance in ems (before the command's line spacing): compact, as Japanese game text wants.
+  static constexpr float kLineAdvance = 1.3f;
+  // Emoji height in ems: a touch larger than kana, as emoji pictures leave a margin.
+  static constexpr float kEmojiHeight = 1.15f;
+
+  TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, EmojiCache& emoji)
+      : renderer_(renderer), fonts_(fonts), emoji_(emoji) {}
+
+  void Draw(const DrawCommand& command, const Letterbox& letterbox);
+  void BeginFrame(std::uint64_t frame);
+  std::size_t CachedRuns() const { return runs_.Size(); }
+  std::size_t CachedLayouts() const { return layouts_.size(); }
+
+ private:
+  struct CachedLayout {
+    std::string text;
+    TextLayoutResult layout;
+    std::uint64_t lastUsedFrame = 0;
+  };
+
+  const TextLayoutResult& LayoutFor(const DrawCommand& command, TTF_Font* font, int pixelSize, float maxWidth);
+  const TextureCache::Entry* RunTexture(std::string_view text, TTF_Font* font, std::uint64_t salt);
+  float EmojiWidth(std::string_view cluster, float emojiHeight);
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  EmojiCache& emoji_;
+  TextureCache runs_;
+  std::unordered_map<std::uint64_t, CachedLayout> layouts_;
+  std::uint64_t frame_ = 0;
+  std::string scratch_;
+};

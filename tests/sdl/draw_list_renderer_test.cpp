@@ -1,0 +1,220 @@
+#include "frontends/sdl/draw_list_renderer.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "frontends/sdl/font_library.h"
+#include "frontends/sdl/screenshot.h"
+#include "platform/sprite_catalogue.h"
+
+namespace {
+
+struct Pixel {
+  int r, g, b, a;
+};
+
+// Draws hand-built lists with the software renderer, as a screenshot would, and reads pixels back.
+class RendererFixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    catalogue_ = new SpriteCatalogue(*SpriteCatalogue::Parse(R"({
+      "palette": {"cream": "#FFF4DC"},
+      "sprites": {
+        "panel": {"shape": "panel", "size": [200, 100], "color": "#3366CC", "radius": 40},
+        "smile": {"emoji": "😀", "size": [100, 100]},
+        "bar": {"shape": "gauge", "size": [200, 40], "color": "#FF0000"}
+      }})", "test sprites", "", error));
+    fonts_ = new FontLibrary();
+    ASSERT_TRUE(fonts_->Open(error)) << error;
+  }
+  static void TearDownTestSuite() {
+    delete fonts_;
+    delete catalogue_;
+  }
+  void TearDown() override {
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  }
+
+  void Draw(const DrawList& list, int width = 720, int height = 1280) {
+    std::string error;
+    surface_ = Screenshot::Render(list, *catalogue_, *fonts_, width, height, error);
+    ASSERT_NE(surface_, nullptr) << error;
+  }
+
+  Pixel At(int x, int y) const {
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * 4, 4);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(value, surface_->format, &r, &g, &b, &a);
+    return {r, g, b, a};
+  }
+
+  static DrawList White() {
+    DrawList list;
+    list.clearColor = Color::White();
+    return list;
+  }
+
+  static DrawCommand Sprite(const char* name, Rect rect) {
+    DrawCommand c;
+    c.kind = DrawKind::Sprite;
+    c.sprite = name;
+    c.rect = rect;
+    c.pivot = rect.center();
+    return c;
+  }
+
+  static DrawCommand Text(const char* text, Rect rect, float size) {
+    DrawCommand c;
+    c.kind = DrawKind::Text;
+    c.text = text;
+    c.rect = rect;
+    c.fontSize = size;
+    c.color = Color::Black();
+    c.alignH = TextAlignH::Left;
+    c.alignV = TextAlignV::Top;
+    return c;
+  }
+
+  int CountPixels(Rect area, bool (*match)(Pixel)) const {
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
+      for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) count += match(At(x, y)) ? 1 : 0;
+    }
+    return count;
+  }
+
+  static SpriteCatalogue* catalogue_;
+  static FontLibrary* fonts_;
+  SDL_Surface* surface_ = nullptr;
+};
+
+SpriteCatalogue* RendererFixture::catalogue_ = nullptr;
+FontLibrary* RendererFixture::fonts_ = nullptr;
+
+bool IsDark(Pixel p) { return p.r < 100 && p.g < 100 && p.b < 100; }
+bool IsColourful(Pixel p) { return std::abs(p.r - p.g) > 40 || std::abs(p.g - p.b) > 40 || std::abs(p.r - p.b) > 40; }
+
+TEST_F(RendererFixture, JapaneseGlyphsAreDrawn) {
+  DrawList list = White();
+  list.commands.push_back(Text("闇金屋", {0, 0, 400, 100}, 64));
+  Draw(list);
+  // Three ideographs at 64 px leave plenty of ink; with the glyphs missing (tofu or nothing) there is almost none.
+  EXPECT_GT(CountPixels({0, 0, 400, 100}, IsDark), 1500);
+  EXPECT_EQ(CountPixels({0, 200, 400, 100}, IsDark), 0);
+}
+
+TEST_F(RendererFixture, TextWrapsInsideItsBox) {
+  DrawList list = White();
+  list.commands.push_back(Text("あいうえおかきくけこさしすせそ", {0, 0, 200, 400}, 40));
+  Draw(list);
+  EXPECT_EQ(CountPixels({200, 0, 520, 400}, IsDark), 0) << "ink outside the box width";
+  EXPECT_GT(CountPixels({0, 52, 200, 52}, IsDark), 200) << "no second line";
+}
+
+TEST_F(RendererFixture, ColourEmojiInsideJapaneseText) {
+  DrawList list = White();
+  list.commands.push_back(Text("売上😀", {0, 0, 400, 100}, 64));
+  Draw(list);
+  EXPECT_GT(CountPixels({0, 0, 128, 100}, IsDark), 800) << "the kanji are missing";
+  // The emoji follows the two kanji and is yellow: colourful pixels, which black text never makes.
+  EXPECT_GT(CountPixels({128, 0, 272, 100}, IsColourful), 1000);
+  EXPECT_EQ(CountPixels({0, 0, 120, 100}, IsColourful), 0);
+}
+
+TEST_F(RendererFixture, EmojiSpriteIsInColour) {
+  DrawList list = White();
+  list.commands.push_back(Sprite("smile", {100, 100, 200, 200}));
+  Draw(list);
+  const Pixel centre = At(200, 170);  // between the eyes, on the yellow face
+  EXPECT_TRUE(centre.r != centre.g && centre.g != centre.b) << centre.r << "," << centre.g << "," << centre.b;
+  EXPECT_GT(CountPixels({100, 100, 200, 200}, IsColourful), 10000);
+}
+
+TEST_F(RendererFixture, RoundedPanelHasSoftCornersAndSolidInside) {
+  DrawList list = White();
+  list.commands.push_back(Sprite("panel", {100, 100, 400, 200}));
+  Draw(list);
+  const Pixel corner = At(101, 101);
+  EXPECT_EQ(corner.r, 255) << "the corner is cut by the rounding";
+  const Pixel centre = At(300, 200);
+  EXPECT_LT(centre.r, 120);
+  EXPECT_GT(centre.b, 150);
+  // Along the diagonal through the rounded corner the colour fades over at least one pixel in between.
+  int intermediate = 0;
+  for (int d = 0; d < 40; ++d) {
+    const Pixel p = At(100 + d, 100 + d);
+    if (p.r > 70 && p.r < 240) ++intermediate;
+  }
+  EXPECT_GE(intermediate, 1) << "hard, aliased edge";
+  // A straight edge: the pixel column just inside is filled.
+  EXPECT_LT(At(300, 101).r, 120);
+}
+
+TEST_F(RendererFixture, HorizontalGaugeFillsItsShare) {
+  DrawList list = White();
+  DrawCommand bar = Sprite("bar", {100, 100, 400, 40});
+  bar.fillMethod = FillMethod::Horizontal;
+  bar.fillAmount = 0.25f;
+  list.commands.push_back(bar);
+  Draw(list);
+  EXPECT_LT(At(180, 120).g, 60) << "filled part";
+  EXPECT_EQ(At(300, 120).g, 255) << "unfilled part";
+}
+
+TEST_F(RendererFixture, LetterboxKeepsThePortraitScreen) {
+  DrawList list = White();
+  DrawCommand box;
+  box.kind = DrawKind::Box;
+  box.rect = {0, 0, 720, 1280};
+  box.color = Color::FromHex(0x00FF00);
+  list.commands.push_back(box);
+  Draw(list, 1000, 1000);  // a square window: bars left and right
+  const Pixel bar = At(5, 500);
+  EXPECT_NE(bar.g, 255);
+  const Pixel inside = At(500, 500);
+  EXPECT_EQ(inside.g, 255);
+  EXPECT_LT(inside.r, 5);
+  // 1000 / 1280 of 720 is 562.5 wide, centred: the edges sit near x = 218 and 781.
+  EXPECT_EQ(At(225, 500).g, 255);
+  EXPECT_NE(At(210, 500).g, 255);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RendererFixture, SteadyFramesReuseEveryTexture) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  {
+    DrawListRenderer drawer(renderer, *catalogue_, *fonts_);
+    DrawList list = White();
+    list.commands.push_back(Sprite("panel", {10, 10, 300, 200}));
+    list.commands.push_back(Text("売上😀アップ", {10, 10, 300, 200}, 40));
+    DrawCommand tinted = Sprite("smile", {10, 300, 100, 100});
+    list.commands.push_back(tinted);
+    drawer.Render(list);
+    const std::size_t afterFirst = drawer.CachedTextures();
+    EXPECT_GE(afterFirst, 3u);
+    for (int frame = 0; frame < 5; ++frame) {
+      // Colour and alpha animate every frame; they are applied at draw time, never baked into new textures.
+      list.commands[1].color = Color(0.1f * static_cast<float>(frame), 0, 0, 1.0f - 0.1f * static_cast<float>(frame));
+      list.commands[2].color = Color::White().WithAlpha(0.5f);
+      drawer.Render(list);
+    }
+    EXPECT_EQ(drawer.CachedTextures(), afterFirst);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
