@@ -15,7 +15,7 @@ headless: deps
 
 play: headless
 	@echo "The window front end is not built yet; running the headless driver on the start-up script instead."
-	./build/release/yamikin-headless docs/examples/first-start.txt
+	./build/release/yamikin-headless --data-dir build/play-data docs/examples/first-start.txt
 
 bench: deps
 	cmake --preset release
