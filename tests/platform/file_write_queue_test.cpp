@@ -41,15 +41,13 @@ class BlockedWrite {
 
 class FileWriteQueueTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!FileWriteQueue::kWritesInBackground) GTEST_SKIP() << "built without threads: writes happen at once";
-  }
   ScratchFolder folder_;
 };
 
 }  // namespace
 
 TEST_F(FileWriteQueueTest, NewerContentReplacesAWriteNotYetStarted) {
+  if (!FileWriteQueue::kWritesInBackground) GTEST_SKIP() << "built without threads: every write happens at once";
   FileWriteQueue writer;
   const auto first = folder_ / "first.json";
   const auto second = folder_ / "second.json";
