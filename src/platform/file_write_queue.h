@@ -39,8 +39,10 @@ class FileWriteQueue {
   FileWriteQueue(const FileWriteQueue&) = delete;
   FileWriteQueue& operator=(const FileWriteQueue&) = delete;
 
-  // The process's writer, created at the first call. An object that obtains it in its own constructor is destroyed
-  // before it, so a store may still hand over its last content on the way out.
+  // The process's writer, created at the first call and drained when the process ends. A static object that calls
+  // Shared() while it is being constructed (the stores do, through their default argument) is destroyed before it,
+  // so it may still hand over its last content on the way out; a static slot filled later must call Shared() in
+  // its own constructor for the same reason (see SaveFile).
   static FileWriteQueue& Shared();
 
   // Queues `content` to become the whole of `file`. Cheap: no disk access on the calling thread.
