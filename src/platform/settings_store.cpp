@@ -77,10 +77,15 @@ std::optional<std::int32_t> IntFromJson(const nlohmann::json& v) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+SettingsStore::SettingsStore(std::filesystem::path file, FileWriteQueue& writer)
+    : file_(std::move(file)), writer_(writer) {
+  writer_.Drain();
+  Load();
+}
 
 SettingsStore::~SettingsStore() {
   if (!abandoned_) Flush();
+  writer_.Drain();
 }
 
 void SettingsStore::Load() {
@@ -208,21 +213,19 @@ std::string SettingsStore::Serialise() const {
 }
 
 bool SettingsStore::Flush() {
-  if (!dirty_) return true;
-  std::string error;
-  if (!AtomicFile::Write(file_, Serialise(), &error)) {
-    Log::Error("settings not saved: " + error);
-    return false;
-  }
+  if (!dirty_ && !writer_.LastWriteFailed(file_)) return true;
+  writer_.Enqueue(file_, Serialise());
   dirty_ = false;
   return true;
 }
 
 bool SettingsStore::SyncToDisk() {
-  if (!Flush()) return false;
+  Flush();
+  writer_.Drain();
+  if (writer_.LastWriteFailed(file_)) return false;  // the writer has logged why
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return true;  // nothing was ever stored
-  if (!AtomicFile::Sync(file_)) {
+  if (!writer_.SyncToDisk(file_)) {
     Log::Warning("settings file \"" + file_.string() + "\" could not be synced to the disk");
     return false;
   }

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/file_write_queue.h"
+
 // One stored value with its key, as the headless driver dumps it.
 struct SettingsEntry {
   std::string key;
@@ -21,13 +23,15 @@ struct SettingsEntry {
 //   "intervalToGenerateShopper": {"t":"float","v":4},
 //   "NEW_USER": {"t":"string","v":"1.0"}
 //   }
-// Changes stay in memory until Flush(), which rewrites the file atomically when something changed; SyncToDisk()
-// also makes it durable and is what the app calls when it pauses or quits. A file that exists but cannot be read
-// or does not have this shape is kept aside beside it ("<name>.broken-<n>"), logged, and the store starts empty.
+// Changes stay in memory until Flush(), which serialises them when something changed and hands the text to the
+// file writer, whose worker rewrites the file atomically off the frame. SyncToDisk() waits for that write and makes
+// it durable; it is what the app calls when it pauses or quits. A file that exists but cannot be read or does not
+// have this shape is kept aside beside it ("<name>.broken-<n>"), logged, and the store starts empty.
 class SettingsStore {
  public:
-  explicit SettingsStore(std::filesystem::path file);
-  ~SettingsStore();  // flushes what is still pending
+  // Waits for writes still queued (the file may have just been written by an earlier store) and then loads.
+  explicit SettingsStore(std::filesystem::path file, FileWriteQueue& writer = FileWriteQueue::Shared());
+  ~SettingsStore();  // flushes what is still pending and waits until it is written
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
 
@@ -43,9 +47,12 @@ class SettingsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the file when something changed since the last write; true when the file holds the current values.
+  // Hands the current values to the writer when something changed since the last flush, or when the writer's
+  // latest write of the file failed (so a failure is retried by the next flush). True: the current values are
+  // queued or already written; what is on the disk is guaranteed only after SyncToDisk() or the writer's Drain().
   bool Flush();
-  // Flush, then sync the file and its folder to the disk.
+  // Flush, wait for the write, then sync the file and its folder to the disk. False when the write or the sync
+  // failed.
   bool SyncToDisk();
   // The process ends without writing what is pending (a crash): the destructor writes nothing.
   void Abandon() { abandoned_ = true; }
@@ -53,6 +60,7 @@ class SettingsStore {
   // Every key in key order.
   std::vector<SettingsEntry> Entries() const;
   const std::filesystem::path& File() const { return file_; }
+  // Changes not yet handed to the writer.
   bool HasPendingChanges() const { return dirty_; }
 
  private:
@@ -63,6 +71,7 @@ class SettingsStore {
   std::string Serialise() const;
 
   std::filesystem::path file_;
+  FileWriteQueue& writer_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
   bool abandoned_ = false;

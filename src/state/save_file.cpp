@@ -1,6 +1,7 @@
 #include "state/save_file.h"
 
 #include "platform/data_folder.h"
+#include "platform/file_write_queue.h"
 #include "platform/log.h"
 
 namespace {
@@ -13,7 +14,19 @@ struct Location {
 };
 
 Location location;
-std::unique_ptr<SaveFileStore> store;
+
+// The store hands its last content to the shared writer when it goes, also when the process ends without a
+// Release(). Obtaining the writer while the slot is being built makes the writer outlive the slot.
+struct StoreSlot {
+  StoreSlot() : writer(FileWriteQueue::Shared()) {}
+  FileWriteQueue& writer;
+  std::unique_ptr<SaveFileStore> store;
+};
+
+std::unique_ptr<SaveFileStore>& TheStore() {
+  static StoreSlot slot;
+  return slot.store;
+}
 
 }  // namespace
 
@@ -28,7 +41,7 @@ void SaveFile::Abandon() {
 }
 
 void SaveFile::Release() {
-  store.reset();  // the store saves itself on the way out
+  TheStore().reset();  // the store saves itself on the way out
 }
 
 std::filesystem::path SaveFile::FilePath() {
@@ -41,10 +54,11 @@ std::filesystem::path SaveFile::FilePath() {
 }
 
 SaveFileStore& SaveFile::Store() {
+  std::unique_ptr<SaveFileStore>& store = TheStore();
   if (!store) {
     const std::filesystem::path file = FilePath();
     DataFolder folder(file.parent_path());
-    store = std::make_unique<SaveFileStore>(file);
+    store = std::make_unique<SaveFileStore>(file, FileWriteQueue::Shared());
   }
   return *store;
 }
@@ -58,7 +72,10 @@ void SaveFile::Remove(const std::string& key) {
 
 bool SaveFile::Save() { return Store().Save(); }
 
-bool SaveFile::SyncToDisk() { return store ? store->SyncToDisk() : true; }
+bool SaveFile::SyncToDisk() {
+  const std::unique_ptr<SaveFileStore>& store = TheStore();
+  return store ? store->SyncToDisk() : true;
+}
 
 std::string SaveFile::Dump(const nlohmann::ordered_json& j) {
   return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

@@ -28,7 +28,7 @@ class SaveFile {
   // Where the file lives: "<dataFolder>/<company>.<product>.savedata.json". The app calls it before the first use;
   // a store already loaded from elsewhere is saved and released first.
   static void Configure(std::filesystem::path dataFolder, std::string company, std::string product);
-  // Saves and destroys the store; the next call loads it again.
+  // Saves and destroys the store, waiting until the file is written; the next call loads it again.
   static void Release();
   // Drops the store without saving (the app was killed).
   static void Abandon();
@@ -83,8 +83,9 @@ class SaveFile {
 
   static bool ContainsKey(const std::string& _key);
   static void Remove(const std::string& key);
+  // Queues the store's content for the background writer; true means queued (see SaveFileStore::Save).
   static bool Save();
-  // Makes the last saved file durable; the app calls it when it pauses.
+  // Waits for the queued writes and makes the last saved file durable; the app calls it when it pauses.
   static bool SyncToDisk();
 
  private:

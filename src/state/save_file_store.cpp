@@ -19,10 +19,15 @@ void AppendQuoted(std::string& out, const std::string& text) {
 
 }  // namespace
 
-SaveFileStore::SaveFileStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+SaveFileStore::SaveFileStore(std::filesystem::path file, FileWriteQueue& writer)
+    : file_(std::move(file)), writer_(writer) {
+  writer_.Drain();
+  Load();
+}
 
 SaveFileStore::~SaveFileStore() {
   if (!abandoned_) Save();
+  writer_.Drain();
 }
 
 void SaveFileStore::Load() {
@@ -157,18 +162,16 @@ std::string SaveFileStore::Serialise() const {
 }
 
 bool SaveFileStore::Save() {
-  std::string error;
-  if (!AtomicFile::Write(file_, Serialise(), &error)) {
-    Log::Error("save file not written: " + error);
-    return false;
-  }
+  writer_.Enqueue(file_, Serialise());
   return true;
 }
 
 bool SaveFileStore::SyncToDisk() const {
+  writer_.Drain();
+  if (writer_.LastWriteFailed(file_)) return false;  // the writer has logged why
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return true;
-  if (!AtomicFile::Sync(file_)) {
+  if (!writer_.SyncToDisk(file_)) {
     Log::Warning("save file \"" + file_.string() + "\" could not be synced to the disk");
     return false;
   }

@@ -6,16 +6,20 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_write_queue.h"
+
 // The save file's content: named JSON texts in the order they were first stored, kept in memory and written whole
 // by Save() as one line of compact JSON, {"keys":[...],"values":[...]}, the values being the texts as JSON strings.
+// Save() only serialises; the file writer's worker replaces the file atomically off the frame.
 //
 // Loading: a missing file is an empty store; a file that exists but cannot be read or parsed is kept aside beside
 // it ("<name>.broken-<n>"), logged, and the store starts empty; keys and values pair up to the shorter array, and
 // entries that are not strings are skipped (logged). The store holds a handful of keys, so lookups are linear.
 class SaveFileStore {
  public:
-  explicit SaveFileStore(std::filesystem::path file);
-  ~SaveFileStore();  // saves once more
+  // Waits for writes still queued (the file may have just been written by an earlier store) and then loads.
+  explicit SaveFileStore(std::filesystem::path file, FileWriteQueue& writer = FileWriteQueue::Shared());
+  ~SaveFileStore();  // saves once more and waits until it is written
   SaveFileStore(const SaveFileStore&) = delete;
   SaveFileStore& operator=(const SaveFileStore&) = delete;
 
@@ -32,12 +36,15 @@ class SaveFileStore {
   void Clear();
   std::vector<std::string> Keys() const;
 
-  // Writes the whole store to the file atomically; false (and a log line) when it could not be written.
+  // Hands the whole store to the writer, which replaces the file atomically in the background. True means the
+  // content is queued, not that it is on the disk: that is known after SyncToDisk() or the writer's Drain(). A
+  // failed write is logged on the frame thread at the writer's next call and makes SyncToDisk() false.
   bool Save();
   // The process ends without its quit-time save (a crash, or the system killing the app): nothing more is
-  // written, the destructor included.
+  // written, the destructor included (what was already handed to the writer still lands).
   void Abandon() { abandoned_ = true; }
-  // Makes the last written file durable (file and folder synced); the app calls it when it pauses or quits.
+  // Waits for the queued writes, then makes the last written file durable (file and folder synced); the app calls
+  // it when it pauses or quits. False when the latest write or the sync failed.
   bool SyncToDisk() const;
 
   const std::filesystem::path& File() const { return file_; }
@@ -47,6 +54,7 @@ class SaveFileStore {
   std::string Serialise() const;
 
   std::filesystem::path file_;
+  FileWriteQueue& writer_;
   std::vector<std::pair<std::string, std::string>> entries_;
   bool abandoned_ = false;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/atomic_file.h"
+#include "platform/file_write_queue.h"
 #include "platform/log.h"
 #include "support/scratch_folder.h"
 
@@ -46,6 +47,7 @@ TEST_F(SettingsStoreTest, FileIsOneReadableLinePerKeyInKeyOrder) {
   store.SetFloat("c", 4.0f);
   store.SetInt("a", 3);
   ASSERT_TRUE(store.Flush());
+  FileWriteQueue::Shared().Drain();  // the file is only guaranteed once the writer has drained
   EXPECT_EQ(ScratchFolder::ReadText(File()),
             "{\n"
             "\"a\": {\"t\":\"int\",\"v\":3},\n"
@@ -77,16 +79,21 @@ TEST_F(SettingsStoreTest, FloatsRoundTripExactly) {
 }
 
 TEST_F(SettingsStoreTest, FlushWritesOnlyAfterARealChange) {
+  FileWriteQueue& writer = FileWriteQueue::Shared();
   SettingsStore store(File());
   EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(writer.Pending(), 0u);
+  writer.Drain();
   EXPECT_FALSE(std::filesystem::exists(File())) << "nothing stored yet, nothing to write";
 
   store.SetInt("money", 5);
   ASSERT_TRUE(store.Flush());
+  writer.Drain();
   std::filesystem::remove(File());
   store.SetInt("money", 5);  // same value: no change
   EXPECT_FALSE(store.HasPendingChanges());
   store.Flush();
+  writer.Drain();
   EXPECT_FALSE(std::filesystem::exists(File()));
 
   store.SetFloat("money", 5.0f);  // same number, other type: a change
@@ -163,4 +170,24 @@ TEST_F(SettingsStoreTest, BrokenFileIsKeptAsideAndNeverOverwritten) {
     EXPECT_EQ(ScratchFolder::ReadText(kept), c.content);
     EXPECT_EQ(ScratchFolder::ReadText(folder / "settings.json.broken-2"), "garbage");
   }
+}
+
+TEST_F(SettingsStoreTest, FailedBackgroundWriteIsLoggedAndRetriedByTheNextFlush) {
+  RecordingLogSink log;
+  const ScopedLogSink scoped(log);
+  FileWriteQueue writer;
+  SettingsStore store(File(), writer);
+  // A folder in the staging file's place makes every write fail, as a full or read-only disk would.
+  std::filesystem::create_directory(AtomicFile::TempPathFor(File()));
+  store.SetInt("money", 5);
+  ASSERT_TRUE(store.Flush()) << "queued";
+  EXPECT_FALSE(store.SyncToDisk());
+  EXPECT_TRUE(log.Contains("settings.json.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(File()));
+
+  std::filesystem::remove(AtomicFile::TempPathFor(File()));
+  EXPECT_FALSE(store.HasPendingChanges());
+  ASSERT_TRUE(store.Flush()) << "no new change, but the last write failed";
+  EXPECT_TRUE(store.SyncToDisk());
+  EXPECT_EQ(SettingsStore(File(), writer).GetInt("money", 0), 5);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/atomic_file.h"
+#include "platform/file_write_queue.h"
 #include "platform/log.h"
 #include "support/scratch_folder.h"
 
@@ -27,6 +28,7 @@ TEST_F(SaveFileStoreTest, SaveWritesOneLineOfCompactJsonInStoredOrder) {
   store.Remove("removed");
   store.SetString("rewardQueue0", "{}");
   ASSERT_TRUE(store.Save());
+  FileWriteQueue::Shared().Drain();  // the file is only guaranteed once the writer has drained
   EXPECT_EQ(ScratchFolder::ReadText(File()),
             R"({"keys":["saleBoxItemDatas","salesAttr","rewardQueue0"],"values":["{\"target\":[]}",)"
             R"("改行\nと\"引用\"","{}"]})"
@@ -117,4 +119,19 @@ TEST_F(SaveFileStoreTest, InterruptedWriteLeavesTheOldContentReadable) {
   SaveFileStore store(File());
   EXPECT_EQ(store.GetString("a"), "old");
   EXPECT_FALSE(log_.Contains("broken"));
+}
+
+TEST_F(SaveFileStoreTest, FailedBackgroundWriteMakesTheSyncFalseAndTheNextSaveRetries) {
+  FileWriteQueue writer;
+  SaveFileStore store(File(), writer);
+  store.SetString("a", "1");
+  std::filesystem::create_directory(AtomicFile::TempPathFor(File()));  // every write fails while this is here
+  EXPECT_TRUE(store.Save()) << "queued";
+  EXPECT_FALSE(store.SyncToDisk());
+  EXPECT_TRUE(log_.Contains("Zem.yamikin.savedata.json.tmp"));
+
+  std::filesystem::remove(AtomicFile::TempPathFor(File()));
+  EXPECT_TRUE(store.Save());
+  EXPECT_TRUE(store.SyncToDisk());
+  EXPECT_EQ(SaveFileStore(File(), writer).GetString("a"), "1");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/file_write_queue.h"
 #include "platform/log.h"
 #include "state/save_record.h"
 #include "support/scratch_folder.h"
@@ -53,6 +54,7 @@ TEST_F(SaveFileTest, TextsAndFileAreByteForByte) {
   EXPECT_EQ(SaveFile::Store().GetString("numbers"), R"({"target":[]})");
 
   ASSERT_TRUE(SaveFile::Save());
+  FileWriteQueue::Shared().Drain();  // the file is only guaranteed once the writer has drained
   EXPECT_EQ(SaveFile::FilePath(), File());
   EXPECT_EQ(ScratchFolder::ReadText(File()),
             R"({"keys":["saleBoxItemDatas","salesAttr","numbers"],"values":[)"
@@ -113,6 +115,7 @@ TEST_F(SaveFileTest, EmptyKeyIsRefusedAndChangesNothing) {
 TEST_F(SaveFileTest, RemoveReachesTheFileOnlyWithTheNextSave) {
   SaveFile::SetClass("rewardQueue0", QueuedDialog{1, 0, 0, 5});
   ASSERT_TRUE(SaveFile::Save());
+  FileWriteQueue::Shared().Drain();
   const std::string saved = ScratchFolder::ReadText(File());
 
   SaveFile::Remove("rewardQueue0");
@@ -121,6 +124,7 @@ TEST_F(SaveFileTest, RemoveReachesTheFileOnlyWithTheNextSave) {
   EXPECT_EQ(ScratchFolder::ReadText(File()), saved);
 
   ASSERT_TRUE(SaveFile::Save());
+  ASSERT_TRUE(SaveFile::SyncToDisk());
   EXPECT_EQ(ScratchFolder::ReadText(File()), "{\"keys\":[],\"values\":[]}\n");
 }
 

@@ -1,0 +1,140 @@
+#include "platform/file_write_queue.h"
+
+#include <exception>
+
+#include "platform/atomic_file.h"
+#include "platform/log.h"
+
+FileWriteQueue& FileWriteQueue::Shared() {
+  static FileWriteQueue queue;
+  return queue;
+}
+
+void FileWriteQueue::RecordOutcome(const std::filesystem::path& file, bool written, std::string error) {
+  if (written) {
+    failed_.erase(file);
+    return;
+  }
+  failed_.insert(file);
+  errors_.push_back("file not written: " + std::move(error));
+}
+
+#ifdef YAMIKIN_NO_THREADS
+
+FileWriteQueue::FileWriteQueue() = default;
+
+FileWriteQueue::~FileWriteQueue() = default;
+
+void FileWriteQueue::Enqueue(std::filesystem::path file, std::string content) {
+  std::string error;
+  const bool written = AtomicFile::Write(file, content, &error);
+  RecordOutcome(file, written, std::move(error));
+  ReportErrors();
+}
+
+void FileWriteQueue::Drain() { ReportErrors(); }
+
+void FileWriteQueue::ReportErrors() {
+  std::vector<std::string> errors;
+  errors.swap(errors_);
+  for (const std::string& text : errors) Log::Error(text);
+}
+
+std::size_t FileWriteQueue::Pending() const { return 0; }
+
+bool FileWriteQueue::LastWriteFailed(const std::filesystem::path& file) const { return failed_.count(file) != 0; }
+
+#else
+
+FileWriteQueue::FileWriteQueue() : worker_([this] { Work(); }) {}
+
+FileWriteQueue::~FileWriteQueue() {
+  Drain();
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_one();
+  worker_.join();
+}
+
+void FileWriteQueue::Enqueue(std::filesystem::path file, std::string content) {
+  ReportErrors();
+  std::string replaced;  // freed after the lock is let go
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    bool coalesced = false;
+    for (Job& job : jobs_) {
+      if (job.file == file) {
+        replaced = std::move(job.content);
+        job.content = std::move(content);
+        coalesced = true;
+        break;
+      }
+    }
+    if (!coalesced) jobs_.push_back(Job{std::move(file), std::move(content)});
+  }
+  wake_.notify_one();
+}
+
+void FileWriteQueue::Drain() {
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && !writing_; });
+  }
+  ReportErrors();
+}
+
+void FileWriteQueue::ReportErrors() {
+  std::vector<std::string> errors;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    errors.swap(errors_);
+  }
+  for (const std::string& text : errors) Log::Error(text);
+}
+
+std::size_t FileWriteQueue::Pending() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return jobs_.size() + (writing_ ? 1 : 0);
+}
+
+bool FileWriteQueue::LastWriteFailed(const std::filesystem::path& file) const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return failed_.count(file) != 0;
+}
+
+void FileWriteQueue::Work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;  // stopping, and nothing is left to write
+    // Taken out of the queue before writing, so a newer content for the same file queues behind this write
+    // instead of replacing what is already on its way.
+    Job job = std::move(jobs_.front());
+    jobs_.erase(jobs_.begin());
+    writing_ = true;
+    lock.unlock();
+
+    std::string error;
+    bool written = false;
+    try {
+      written = AtomicFile::Write(job.file, job.content, &error);
+    } catch (const std::exception& e) {
+      error = "\"" + job.file.string() + "\": " + e.what();
+    }
+
+    lock.lock();
+    writing_ = false;
+    RecordOutcome(job.file, written, std::move(error));
+    if (jobs_.empty()) idle_.notify_all();
+  }
+}
+
+#endif
+
+bool FileWriteQueue::SyncToDisk(const std::filesystem::path& file) {
+  Drain();
+  if (LastWriteFailed(file)) return false;
+  return AtomicFile::Sync(file);
+}

@@ -1,0 +1,130 @@
+#include "platform/file_write_queue.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/atomic_file.h"
+#include "platform/log.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+// Remembers which thread wrote each line: the log belongs to the frame thread.
+class ThreadRecordingSink : public LogSink {
+ public:
+  void Write(const LogLine& line) override {
+    lines.push_back(line.text);
+    threads.push_back(std::this_thread::get_id());
+  }
+  std::vector<std::string> lines;
+  std::vector<std::thread::id> threads;
+};
+
+// Makes the writer's next write of `file` wait inside AtomicFile::Write: its staging file becomes a named pipe, and
+// opening a pipe for writing waits for a reader. ReadBlocked() is that reader and lets the write go on.
+class BlockedWrite {
+ public:
+  explicit BlockedWrite(const std::filesystem::path& file) : pipe_(AtomicFile::TempPathFor(file)) {
+    ready_ = ::mkfifo(pipe_.c_str(), 0600) == 0;
+  }
+  bool Ready() const { return ready_; }
+  std::string ReadBlocked() const { return ScratchFolder::ReadText(pipe_); }
+
+ private:
+  std::filesystem::path pipe_;
+  bool ready_ = false;
+};
+
+class FileWriteQueueTest : public ::testing::Test {
+ protected:
+  ScratchFolder folder_;
+};
+
+}  // namespace
+
+TEST_F(FileWriteQueueTest, NewerContentReplacesAWriteNotYetStarted) {
+  if (!FileWriteQueue::kWritesInBackground) GTEST_SKIP() << "built without threads: every write happens at once";
+  FileWriteQueue writer;
+  const auto first = folder_ / "first.json";
+  const auto second = folder_ / "second.json";
+  const BlockedWrite blocked(first);
+  ASSERT_TRUE(blocked.Ready());
+
+  writer.Enqueue(first, "held");  // the worker stops on this one
+  for (int i = 1; i <= 3; ++i) writer.Enqueue(second, "v" + std::to_string(i));
+  EXPECT_EQ(writer.Pending(), 2u) << "the three contents of second.json make one write";
+  EXPECT_FALSE(std::filesystem::exists(second));
+
+  EXPECT_EQ(blocked.ReadBlocked(), "held");
+  writer.Drain();
+  EXPECT_EQ(writer.Pending(), 0u);
+  EXPECT_EQ(ScratchFolder::ReadText(second), "v3");
+}
+
+TEST_F(FileWriteQueueTest, WritesOfOneFileNeverGoBackwards) {
+  FileWriteQueue writer;
+  const auto file = folder_ / "counter.json";
+  constexpr int kLast = 400;
+  int seen = 0;
+  for (int i = 1; i <= kLast; ++i) {
+    writer.Enqueue(file, std::to_string(i));
+    // Whatever is on the disk while writes are under way is one whole content, never older than one seen before.
+    const std::optional<std::string> now = AtomicFile::ReadWhole(file);
+    if (now) {
+      const int value = std::stoi(*now);
+      EXPECT_GE(value, seen) << "after handing over " << i;
+      seen = value;
+    }
+  }
+  writer.Drain();
+  EXPECT_EQ(ScratchFolder::ReadText(file), std::to_string(kLast));
+}
+
+TEST_F(FileWriteQueueTest, DrainMakesEveryContentVisible) {
+  FileWriteQueue writer;
+  for (int i = 0; i < 20; ++i) writer.Enqueue(folder_ / ("f" + std::to_string(i)), "content " + std::to_string(i));
+  writer.Drain();
+  EXPECT_EQ(writer.Pending(), 0u);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(ScratchFolder::ReadText(folder_ / ("f" + std::to_string(i))), "content " + std::to_string(i));
+  }
+  EXPECT_TRUE(writer.SyncToDisk(folder_ / "f0"));
+  EXPECT_FALSE(writer.LastWriteFailed(folder_ / "f0"));
+}
+
+TEST_F(FileWriteQueueTest, FailedWriteIsLoggedOnTheFrameThreadAndClearedBySuccess) {
+  ThreadRecordingSink log;
+  const ScopedLogSink scoped(log);
+  FileWriteQueue writer;
+  const auto file = folder_ / "missing" / "settings.json";
+
+  writer.Enqueue(file, "x");
+  EXPECT_FALSE(writer.SyncToDisk(file));
+  EXPECT_TRUE(writer.LastWriteFailed(file));
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("missing/settings.json.tmp"), std::string::npos) << log.lines[0];
+  EXPECT_EQ(log.threads[0], std::this_thread::get_id());
+  writer.ReportErrors();
+  EXPECT_EQ(log.lines.size(), 1u) << "an error is logged once";
+
+  std::filesystem::create_directory(folder_ / "missing");
+  writer.Enqueue(file, "y");
+  EXPECT_TRUE(writer.SyncToDisk(file));
+  EXPECT_FALSE(writer.LastWriteFailed(file));
+  EXPECT_EQ(ScratchFolder::ReadText(file), "y");
+}
+
+TEST_F(FileWriteQueueTest, DestructorWritesEverythingStillQueued) {
+  constexpr int kFiles = 50;
+  {
+    FileWriteQueue writer;
+    for (int i = 0; i < kFiles; ++i) writer.Enqueue(folder_ / ("f" + std::to_string(i)), std::to_string(i));
+  }
+  for (int i = 0; i < kFiles; ++i) {
+    EXPECT_EQ(ScratchFolder::ReadText(folder_ / ("f" + std::to_string(i))), std::to_string(i));
+  }
+}
