@@ -75,7 +75,7 @@ void JsonFields::Fail(std::string_view field, const std::string& problem) const 
 }
 
 void JsonFields::Fail(std::string_view field, const std::string& expected, const nlohmann::json* got) const {
-  if (got == nullptr) Fail(field, "missing (" + expected + " is needed)");
+  if (got == nullptr) Fail(field, "missing (" + expected + ")");
   Fail(field, expected + ", got " + Shown(*got));
 }
 

@@ -1,0 +1,129 @@
+#include "scenes/scene_values.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/data_folder.h"
+#include "platform/data_error.h"
+
+namespace {
+
+using nlohmann::json;
+
+const std::filesystem::path kDataDir = YAMIKIN_DEFAULT_ASSET_DIR;
+
+json ShippedJson() {
+  std::ifstream in(kDataDir / "scene" / "main.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  return json::parse(text.str());
+}
+
+TEST(SceneValues, ShippedValuesLoadWithTheShopsFixedPriceLists) {
+  const SceneValues values = SceneValues::Load(kDataDir);
+  EXPECT_EQ(values.shop.areaPrices,
+            (std::vector<std::int32_t>{10, 120, 620, 1400, 2400, 6200, 11000, 19000, 29000, 53000, 79000, 130000,
+                                       240000, 410000, 650000, 1100000}));
+  EXPECT_EQ(values.shop.collecterPrices, (std::vector<std::int32_t>{0, 220, 3600, 38000, 190000, 540000}));
+  EXPECT_EQ(values.shop.saleBoxPrices, (std::vector<std::int32_t>{0, 5, 920, 14000, 110000, 310000, 910000}));
+  EXPECT_EQ(values.shop.capacityPrices,
+            (std::vector<std::int32_t>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150}));
+  EXPECT_FLOAT_EQ(values.shoppers.initialIntervalToGenerateShopper, 4.0F);
+  EXPECT_FLOAT_EQ(values.shoppers.probabilityToShopping, 0.5F);
+  EXPECT_FLOAT_EQ(values.shoppers.probabilityToPurchase, 0.7F);
+  EXPECT_EQ(values.collection.itemBoxMode, "Yamikin");
+  EXPECT_EQ(values.purchases.gemNum.size(), 5U);
+}
+
+// The shipped scene values against the shipped catalogue: what the shop sells and what the tutorial needs.
+TEST(SceneValues, ShippedValuesFitTheShippedCatalogue) {
+  const SceneValues values = SceneValues::Load(kDataDir);
+  const Catalogue catalogue = Catalogue::Load(kDataDir);
+  const SceneValues::Player& player = values.player;
+
+  // One price per district, collector and bag level the shop can sell.
+  EXPECT_EQ(values.shop.areaPrices.size(), catalogue.areas.AreaList().size());
+  EXPECT_EQ(values.shop.collecterPrices.size(), catalogue.collecters.CollecterList().size());
+  EXPECT_EQ(values.shop.saleBoxPrices.size(), static_cast<std::size_t>(values.market.saleBoxCount));
+  const int levels = (player.maxCapacityOfItemBox - player.initialCapacityOfItemBox) / player.addCapacityNum + 1;
+  EXPECT_GE(values.shop.capacityPrices.size(), static_cast<std::size_t>(levels));
+
+  // The tutorial: one collection in 新宿 (every draw rarity 1), one skip paid with fingers, one sale, then the
+  // second mat is bought with the money of that sale.
+  EXPECT_GE(player.initialGem, values.collection.skipGemCost);
+  const std::vector<const Item*> first = catalogue.items.AreaItemList(catalogue.areas.AreaList()[0].AreaName());
+  const Item* firstRarityOne = nullptr;
+  for (const Item* item : first) {
+    if (item->Rarity() == 1 && firstRarityOne == nullptr) firstRarityOne = item;
+  }
+  ASSERT_NE(firstRarityOne, nullptr);
+  EXPECT_EQ(firstRarityOne->AssetName(), "tshirt1");
+  EXPECT_GE(player.initialMoney + firstRarityOne->Value(),
+            values.shop.saleBoxPrices[static_cast<std::size_t>(player.initialSaleBoxNum)]);
+  EXPECT_LT(player.initialMoney, values.shop.saleBoxPrices[static_cast<std::size_t>(player.initialSaleBoxNum)])
+      << "the lesson is that the sale pays for the mat";
+
+  // One result box for each collector the player can ever have: bought ones plus 取り立て人の数 rewards.
+  int rewardCollectors = 0;
+  for (const Item* item : catalogue.items.ItemLists()) {
+    rewardCollectors += item->RewardType() == RewardType::取り立て人の数 ? 1 : 0;
+  }
+  const int mostCollectors = static_cast<int>(catalogue.collecters.CollecterList().size()) + rewardCollectors;
+  EXPECT_GE(values.collection.resultBoxCount, mostCollectors);
+  EXPECT_GE(values.collection.collectorFigureCount, mostCollectors);
+
+  // The library shows the goods page by page, one district a page.
+  EXPECT_EQ(values.library.maxPageNum, static_cast<int>(catalogue.areas.AreaList().size()));
+}
+
+struct BrokenCase {
+  const char* pointer;
+  std::optional<json> value;
+  const char* message;
+};
+
+TEST(SceneValues, MistakesNameFileGroupAndField) {
+  const BrokenCase cases[] = {
+      {"/player/initialMoney", "lots",
+       R"(data/scene/main.json: player: field "initialMoney": expected an integer ≥ 0, got "lots")"},
+      {"/shop", std::nullopt, R"(data/scene/main.json: field "shop": missing (expected an object))"},
+      {"/shoppers/probabilityToShopping", 1.5,
+       R"(data/scene/main.json: shoppers: field "probabilityToShopping": expected a number from 0.01 to 1, got 1.5)"},
+      {"/shoppers/deltaTimeToGenerateShopper", 4.0,
+       R"(data/scene/main.json: shoppers: field "deltaTimeToGenerateShopper": must be smaller than initialIntervalToGenerateShopper, or a wait could be 0 or negative)"},
+      {"/collection/itemBoxMode", "Idle",
+       R"(data/scene/main.json: collection: field "itemBoxMode": expected "Yamikin" or "TreasureHunt", got "Idle")"},
+      {"/purchases/gemNum", json{10, 20, 30, 40, 50, 60},
+       R"(data/scene/main.json: purchases: field "gemNum": expected exactly 5 entries, one per finger pack, got [10,20,30,40,50,60])"},
+      {"/shop/saleBoxPrices", json{0, 5},
+       R"(data/scene/main.json: shop: field "saleBoxPrices": needs a price for every mat count below market.saleBoxCount (7 entries))"},
+      {"/shop/areaPrices/3", -1, R"(data/scene/main.json: shop: field "areaPrices[3]": expected an integer ≥ 0, got -1)"},
+      {"/player/initialSaleBoxNum", 8,
+       R"(data/scene/main.json: player: field "initialSaleBoxNum": more mats at the start than market.saleBoxCount mats in the row)"},
+      {"/game/gameSpeedIndex", 4,
+       R"(data/scene/main.json: game: field "gameSpeedIndex": expected an integer from 0 to 3, got 4)"},
+      {"/fever/questionText", "", R"(data/scene/main.json: fever: field "questionText": expected a non-empty text, got "")"},
+  };
+  for (const BrokenCase& c : cases) {
+    json values = ShippedJson();
+    const json::json_pointer pointer(c.pointer);
+    if (c.value) {
+      values[pointer] = *c.value;
+    } else {
+      values[pointer.parent_pointer()].erase(pointer.back());
+    }
+    DataFolder folder;
+    folder.Write("scene/main.json", values);
+    try {
+      (void)SceneValues::Load(folder.Path());
+      ADD_FAILURE() << "no error for " << c.pointer;
+    } catch (const DataError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message) << c.pointer;
+    }
+  }
+}
+
+}  // namespace
