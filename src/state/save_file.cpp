@@ -36,6 +36,7 @@ void SaveFile::Configure(std::filesystem::path dataFolder, std::string company, 
 }
 
 void SaveFile::Abandon() {
+  std::unique_ptr<SaveFileStore>& store = TheStore();
   if (store) store->Abandon();
   store.reset();
 }

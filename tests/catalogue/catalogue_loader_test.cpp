@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/data_folder.h"
+#include "catalogue/designer_data_fixture.h"
 #include "platform/data_error.h"
 
 namespace {
@@ -49,7 +49,7 @@ struct Files {
     if (name == "collectors") return collectors;
     return shoppers;
   }
-  void WriteTo(const DataFolder& folder) {
+  void WriteTo(const DesignerDataFixture& folder) {
     folder.Write("catalogue/districts.json", districts);
     folder.Write("catalogue/goods.json", goods);
     folder.Write("catalogue/characters.json", characters);
@@ -59,7 +59,7 @@ struct Files {
 };
 
 TEST(CatalogueLoader, TheSmallCatalogueLoads) {
-  DataFolder folder;
+  DesignerDataFixture folder;
   Files files;
   files.WriteTo(folder);
   const Catalogue catalogue = Catalogue::Load(folder.Path());
@@ -135,7 +135,7 @@ TEST(CatalogueLoader, EveryMistakeNamesFileEntryAndField) {
        R"(data/catalogue/shoppers.json: catalogues.early[0] ("サブちゃん"): field "characterName": expected a character name, got "サブちゃん")"},
   };
   for (const BrokenCase& c : cases) {
-    DataFolder folder;
+    DesignerDataFixture folder;
     Files files;
     json& target = files.ByName(c.file);
     const json::json_pointer pointer(c.pointer);
@@ -162,7 +162,7 @@ TEST(CatalogueLoader, EveryMistakeNamesFileEntryAndField) {
 
 TEST(CatalogueLoader, UnreadableFilesAreNamed) {
   {
-    DataFolder folder;
+    DesignerDataFixture folder;
     Files files;
     files.WriteTo(folder);
     folder.Write("catalogue/goods.json", std::string("{ \"goods\": [ "));
@@ -174,7 +174,7 @@ TEST(CatalogueLoader, UnreadableFilesAreNamed) {
       EXPECT_EQ(e.File(), "data/catalogue/goods.json");
     }
   }
-  DataFolder folder;
+  DesignerDataFixture folder;
   Files files;
   files.WriteTo(folder);
   std::filesystem::remove(folder.Path() / "catalogue" / "collectors.json");

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/data_folder.h"
+#include "catalogue/designer_data_fixture.h"
 #include "platform/data_error.h"
 
 namespace {
@@ -115,7 +115,7 @@ TEST(SceneValues, MistakesNameFileGroupAndField) {
     } else {
       values[pointer.parent_pointer()].erase(pointer.back());
     }
-    DataFolder folder;
+    DesignerDataFixture folder;
     folder.Write("scene/main.json", values);
     try {
       (void)SceneValues::Load(folder.Path());

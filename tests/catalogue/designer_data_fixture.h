@@ -9,9 +9,9 @@
 
 // A throw-away folder named "data" (so messages read "data/catalogue/goods.json") in a fresh temporary directory;
 // removed with the object.
-class DataFolder {
+class DesignerDataFixture {
  public:
-  DataFolder() {
+  DesignerDataFixture() {
     static std::atomic<int> counter{0};
     root_ = std::filesystem::temp_directory_path() /
             ("yamikin_data_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
@@ -19,12 +19,12 @@ class DataFolder {
     std::filesystem::create_directories(Path() / "catalogue");
     std::filesystem::create_directories(Path() / "scene");
   }
-  ~DataFolder() {
+  ~DesignerDataFixture() {
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
   }
-  DataFolder(const DataFolder&) = delete;
-  DataFolder& operator=(const DataFolder&) = delete;
+  DesignerDataFixture(const DesignerDataFixture&) = delete;
+  DesignerDataFixture& operator=(const DesignerDataFixture&) = delete;
 
   std::filesystem::path Path() const { return root_ / "data"; }
 
