@@ -7,6 +7,7 @@
 // `sortingOrder`, then in hierarchy order; a canvas nested in another draws inside it unless it overrides sorting.
 class Canvas : public Component {
  public:
+  Canvas() { SetDrawRole(DrawRole::Canvas); }
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
   bool overrideSorting = false;

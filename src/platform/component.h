@@ -54,10 +54,17 @@ class Component {
   TimerHandle After(double seconds, std::function<void()> callback, TimeBase base = TimeBase::Game);
   TimerHandle Every(double interval, std::function<void()> callback, TimeBase base = TimeBase::Game);
 
+  // What the draw-list walk needs to know of a component without asking its type (the walk visits every
+  // component of every shown object each frame).
+  enum class DrawRole : std::uint8_t { None, Image, Text, Canvas, CanvasGroup, ScrollView };
+  DrawRole drawRole() const { return drawRole_; }
+
   // The class name, for logs and the headless listing.
   virtual std::string TypeName() const;
 
  protected:
+  void SetDrawRole(DrawRole role) { drawRole_ = role; }
+
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
@@ -80,5 +87,6 @@ class Component {
   bool destroyRequested_ = false;
   bool retired_ = false;
   int executionOrder_ = 0;
+  DrawRole drawRole_ = DrawRole::None;
   std::uint64_t sequence_ = 0;  // order of addition within the scene
 };

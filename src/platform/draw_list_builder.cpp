@@ -51,6 +51,7 @@ void DrawListBuilder::Build(const SceneManager& scenes, Vec2 screenSize, DrawLis
       if (!root->activeSelf() || root->IsDestroyed()) continue;
       const Canvas* canvas = root->GetComponent<Canvas>();
       WalkState state;
+      state.parentRect = {0.0f, 0.0f, screenSize.x, screenSize.y};
       state.batch = canvas != nullptr ? NewBatch(Canvas::LayerRank(canvas->sortingLayer), canvas->sortingOrder)
                                       : NewBatch(1, 0);
       Walk(*root, state);
@@ -89,39 +90,50 @@ std::size_t DrawListBuilder::NewBatch(int layerRank, int sortingOrder) {
 }
 
 void DrawListBuilder::Walk(const GameObject& object, WalkState state) {
-  const Affine2 world = state.parentToWorld * object.LocalToParent();
   ++nodeIndex_;
-  if (object.parent() != nullptr) {
-    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->overrideSorting &&
-                                                              canvas->enabled()) {
-      state.batch = NewBatch(Canvas::LayerRank(canvas->sortingLayer), canvas->sortingOrder);
+  // One pass over the components, by role, instead of a typed lookup per kind.
+  const Canvas* canvas = nullptr;
+  const CanvasGroup* group = nullptr;
+  const ScrollView* view = nullptr;
+  const Image* image = nullptr;
+  const Text* text = nullptr;
+  for (const auto& c : object.components()) {
+    if (c->IsDestroyed() || !c->enabled()) continue;
+    switch (c->drawRole()) {
+      case Component::DrawRole::Canvas: if (!canvas) canvas = static_cast<const Canvas*>(c.get()); break;
+      case Component::DrawRole::CanvasGroup: if (!group) group = static_cast<const CanvasGroup*>(c.get()); break;
+      case Component::DrawRole::ScrollView: if (!view) view = static_cast<const ScrollView*>(c.get()); break;
+      case Component::DrawRole::Image: if (!image) image = static_cast<const Image*>(c.get()); break;
+      case Component::DrawRole::Text: if (!text) text = static_cast<const Text*>(c.get()); break;
+      case Component::DrawRole::None: break;
     }
   }
-  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->enabled()) {
+  const Rect local = object.LocalRectIn(state.parentRect);
+  const Affine2 world = state.parentToWorld * object.LocalToParentIn(state.parentRect);
+  if (object.parent() != nullptr && canvas != nullptr && canvas->overrideSorting) {
+    state.batch = NewBatch(Canvas::LayerRank(canvas->sortingLayer), canvas->sortingOrder);
+  }
+  if (group != nullptr) {
     state.alpha *= group->alpha;
     state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
   }
-  Emit(object, world, state);
-  if (const ScrollView* view = object.GetComponent<ScrollView>(); view != nullptr && view->enabled()) {
-    const Rect bounds = WorldBounds(world, object.LocalRect());
+  if (image != nullptr || text != nullptr) Emit(object, image, text, local, world, state);
+  if (view != nullptr) {
+    const Rect bounds = WorldBounds(world, local);
     state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
     state.clipped = true;
   }
   state.parentToWorld = world;
+  state.parentRect = local;
   for (const auto& child : object.children()) {
     if (!child->activeSelf() || child->IsDestroyed()) continue;
     Walk(*child, state);
   }
 }
 
-void DrawListBuilder::Emit(const GameObject& object, const Affine2& world, const WalkState& state) {
-  const Image* image = object.GetComponent<Image>();
-  const Text* text = object.GetComponent<Text>();
-  if (image != nullptr && !image->enabled()) image = nullptr;
-  if (text != nullptr && !text->enabled()) text = nullptr;
-  if (image == nullptr && text == nullptr) return;
+void DrawListBuilder::Emit(const GameObject& object, const Image* image, const Text* text, const Rect& local,
+                           const Affine2& world, const WalkState& state) {
   Batch& batch = batches_[state.batch];
-  const Rect local = object.LocalRect();
   const bool takesPointer = state.blocksRaycasts && ((image != nullptr && image->raycastTarget) ||
                                                      (text != nullptr && text->raycastTarget));
   if (wantHits_ && takesPointer) {

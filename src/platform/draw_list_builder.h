@@ -5,6 +5,9 @@
 #include "platform/draw_list.h"
 #include "platform/hit_target.h"
 
+class Image;
+class Text;
+
 class GameObject;
 class Scene;
 class SceneManager;
@@ -29,12 +32,14 @@ class DrawListBuilder {
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool clipped = false;
-    Rect clip;  // world units
+    Rect clip;        // world units
+    Rect parentRect;  // the parent's local rectangle
     std::size_t batch = 0;
   };
   void Walk(const GameObject& object, WalkState state);
   std::size_t NewBatch(int layerRank, int sortingOrder);
-  void Emit(const GameObject& object, const Affine2& world, const WalkState& state);
+  void Emit(const GameObject& object, const Image* image, const Text* text, const Rect& local, const Affine2& world,
+            const WalkState& state);
 
   std::vector<Batch> batches_;
   std::vector<std::size_t> order_;

@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/file_write_queue.h"
 #include "platform/recording_audio.h"
 
 namespace {
@@ -45,6 +46,8 @@ void Engine::Step(double realDeltaSeconds) {
   tweens_.Step(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
   scenes_->ForEachScene([](Scene& s) { s.ProcessDestroyQueue(); });
   scenes_->ProcessPendingLoad();
+  // Store writes happen behind the frame; their failures are told here, on the frame thread.
+  FileWriteQueue::Shared().ReportErrors();
 }
 
 void Engine::Pause() {

@@ -163,15 +163,13 @@ Rect GameObject::ParentRect() const {
   return {0.0f, 0.0f, screen.x, screen.y};
 }
 
-Rect GameObject::LocalRect() const {
-  const Rect parentRect = ParentRect();
+Rect GameObject::LocalRectIn(const Rect& parentRect) const {
   const Vec2 size{sizeDelta.x + (anchorMax.x - anchorMin.x) * parentRect.width,
                   sizeDelta.y + (anchorMax.y - anchorMin.y) * parentRect.height};
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Affine2 GameObject::LocalToParent() const {
-  const Rect parentRect = ParentRect();
+Affine2 GameObject::LocalToParentIn(const Rect& parentRect) const {
   const Vec2 anchorLow{parentRect.x + anchorMin.x * parentRect.width, parentRect.y + anchorMin.y * parentRect.height};
   const Vec2 anchorHigh{parentRect.x + anchorMax.x * parentRect.width, parentRect.y + anchorMax.y * parentRect.height};
   const Vec2 reference{anchorLow.x + (anchorHigh.x - anchorLow.x) * pivot.x,
@@ -180,8 +178,18 @@ Affine2 GameObject::LocalToParent() const {
 }
 
 Affine2 GameObject::LocalToWorld() const {
-  Affine2 m = LocalToParent();
-  for (const GameObject* o = parent_; o != nullptr; o = o->parent_) m = o->LocalToParent() * m;
+  // Root first, so that each rectangle is computed once from its parent's.
+  const GameObject* chain[64];
+  std::size_t depth = 0;
+  for (const GameObject* o = this; o != nullptr && depth < 64; o = o->parent_) chain[depth++] = o;
+  const Vec2 screen = scene_->engine().screen().Size();
+  Rect parentRect{0.0f, 0.0f, screen.x, screen.y};
+  if (chain[depth - 1]->parent_ != nullptr) parentRect = chain[depth - 1]->ParentRect();
+  Affine2 m;
+  for (std::size_t i = depth; i-- > 0;) {
+    m = m * chain[i]->LocalToParentIn(parentRect);
+    parentRect = chain[i]->LocalRectIn(parentRect);
+  }
   return m;
 }
 

@@ -129,10 +129,13 @@ class GameObject {
   void AnchorAt(Vec2 anchor, Vec2 size, Vec2 position = {});
 
   // The object's own rectangle in its local space (the pivot at the origin).
-  Rect LocalRect() const;
+  Rect LocalRect() const { return LocalRectIn(ParentRect()); }
+  // The same, given the parent's rectangle (walks that visit parents first pass it down instead of recomputing it).
+  Rect LocalRectIn(const Rect& parentRect) const;
+  Affine2 LocalToParentIn(const Rect& parentRect) const;
   Vec2 Size() const { Rect r = LocalRect(); return {r.width, r.height}; }
   // Maps between this object's local space and its parent's space, and the world (logical screen, y upwards).
-  Affine2 LocalToParent() const;
+  Affine2 LocalToParent() const { return LocalToParentIn(ParentRect()); }
   Affine2 LocalToWorld() const;
   Vec2 WorldPosition() const { return LocalToWorld().Apply({0.0f, 0.0f}); }
   void SetWorldPosition(Vec2 world);

@@ -9,6 +9,7 @@
 // A picture (or, without a picture name, a plain coloured box) filling its object's rectangle.
 class Image : public Component {
  public:
+  Image() { SetDrawRole(DrawRole::Image); }
   std::string sprite;  // picture name; empty draws a plain box in `color`
   Color color = Color::White();
   bool raycastTarget = true;  // takes the pointer

@@ -9,6 +9,7 @@ class GameObject;
 // and stops at the edges. Subclasses hear the start and end of a drag after the view's own handling.
 class ScrollView : public PointerHandler {
  public:
+  ScrollView() { SetDrawRole(DrawRole::ScrollView); }
   GameObject* content = nullptr;
   bool horizontal = false;
   bool vertical = true;

@@ -8,6 +8,7 @@
 // A text label laid out inside its object's rectangle.
 class Text : public Component {
  public:
+  Text() { SetDrawRole(DrawRole::Text); }
   std::string text;
   float fontSize = 32.0f;
   bool bold = false;
