@@ -20,6 +20,9 @@ enum class ShapeKind {
 
 enum class BackdropShape { None, Circle, RoundedSquare };
 
+// Where the small second emoji sits: a corner badge, or on top like a hat or a hair bow.
+enum class AccessoryPlace { BottomRight, BottomLeft, TopRight, TopLeft, Top };
+
 struct SpriteArt {
   std::string name;
   SpriteArtKind kind = SpriteArtKind::Shape;
@@ -29,13 +32,18 @@ struct SpriteArt {
   std::string emoji;          // one emoji cluster, UTF-8
   float emojiScale = 1.0f;    // share of the box the emoji's height fills
   BackdropShape backdrop = BackdropShape::None;
-  std::string accessory;      // optional second emoji, small in the lower-right corner (tells people apart)
+  std::string accessory;      // optional second emoji, small, at `accessoryPlace` (tells people and goods apart)
+  AccessoryPlace accessoryPlace = AccessoryPlace::BottomRight;
+  float accessoryScale = 0.42f;  // share of the box's shorter side the accessory fills
 
   // Shape, and the backdrop of an emoji
   ShapeKind shape = ShapeKind::Panel;
   Color fill = Color::White();
   Color border = Color::Clear();
   float borderWidth = 0.0f;
+  Color ground = Color::Clear();  // a band along the bottom of a backdrop: the street a landmark stands on
+  Color rim = Color::Clear();  // a second ring just inside the border (a coin's or medal's inner edge)
+  float rimWidth = 0.0f;
   float cornerRadius = 0.0f;
   Color accent = Color::Clear();
 

@@ -135,10 +135,24 @@ std::optional<BackdropShape> BackdropByName(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<AccessoryPlace> AccessoryPlaceByName(std::string_view name) {
+  static const std::pair<std::string_view, AccessoryPlace> kPlaces[] = {
+      {"bottomRight", AccessoryPlace::BottomRight}, {"bottomLeft", AccessoryPlace::BottomLeft},
+      {"topRight", AccessoryPlace::TopRight},       {"topLeft", AccessoryPlace::TopLeft},
+      {"top", AccessoryPlace::Top}};
+  for (const auto& [placeName, place] : kPlaces) {
+    if (placeName == name) return place;
+  }
+  return std::nullopt;
+}
+
 void ReadShapeLook(EntryReader& reader, SpriteArt& art, float defaultRadius) {
   art.fill = reader.ColorField("color", Color::White());
   art.border = reader.ColorField("border", Color::Clear());
   art.borderWidth = reader.Number("borderWidth", art.border.a > 0.0f ? 4.0f : 0.0f);
+  art.ground = reader.ColorField("ground", Color::Clear());
+  art.rim = reader.ColorField("rim", Color::Clear());
+  art.rimWidth = reader.Number("rimWidth", art.rim.a > 0.0f ? 3.0f : 0.0f);
   art.cornerRadius = reader.Number("radius", defaultRadius);
   art.accent = reader.ColorField("accent", Color::Clear());
 }
@@ -184,6 +198,14 @@ std::optional<SpriteArt> ReadSprite(const std::string& source, const std::string
     art.shape = art.backdrop == BackdropShape::Circle ? ShapeKind::Badge : ShapeKind::Panel;
     ReadShapeLook(reader, art, DefaultRadius(art.shape, art.naturalSize));
     art.accessory = reader.String("accessory");
+    const std::string place = reader.String("accessoryAt", "bottomRight");
+    const auto accessoryPlace = AccessoryPlaceByName(place);
+    if (!accessoryPlace) {
+      reader.Fail("accessoryAt", "'" + place + "' is not one of bottomRight, bottomLeft, topRight, topLeft, top");
+    }
+    art.accessoryPlace = accessoryPlace.value_or(AccessoryPlace::BottomRight);
+    art.accessoryScale = reader.Number("accessoryScale", art.accessoryScale);
+    if (!reader.Failed() && art.accessoryScale > 1.0f) reader.Fail("accessoryScale", "must be at most 1");
     art.emojiScale = reader.Number("emojiScale", art.backdrop == BackdropShape::None ? 1.0f : 0.72f);
   } else if (object.contains("shape")) {
     art.kind = SpriteArtKind::Shape;

@@ -90,39 +90,43 @@ TEST(SpriteCatalogue, UnknownNamesUseTheLongestPrefixFallbackAndAreLoggedOnce) {
   EXPECT_NE(error.find("fallback"), std::string::npos);
 }
 
-TEST(SpriteCatalogue, ShippedCatalogueCoversEveryNamedPicture) {
+TEST(SpriteCatalogue, ReadsRimGroundAndAccessoryPlacement) {
   std::string error;
-  const auto catalogue = SpriteCatalogue::Load(std::string(YAMIKIN_DEFAULT_ASSET_DIR) + "/sprites.json", error);
+  const auto catalogue = ParseText(R"({
+      "coin": {"emoji": "👕", "size": [128, 128], "backdrop": "circle", "border": "sun", "rim": "#FFFFFF",
+               "accessory": "🤘", "accessoryAt": "top", "accessoryScale": 0.3},
+      "street": {"emoji": "🗼", "size": [640, 360], "backdrop": "square", "ground": "sun", "rim": "sun", "rimWidth": 6},
+      "plain": {"emoji": "😀", "size": [10, 10], "accessory": "🎀"}})",
+                                   error);
   ASSERT_TRUE(catalogue) << error;
-  const char* areas[] = {"shinjuku", "shibuya",   "harajuku", "roppongi",  "ikebukuro", "asakusa", "ueno",     "akihabara",
-                         "ginza",    "shinbashi", "urayasu",  "funabashi", "odaiba",    "yokohama", "shonan", "yokosuka"};
-  for (const char* area : areas) {
-    EXPECT_NE(catalogue->Find(std::string("area_") + area), nullptr) << area;
-    EXPECT_NE(catalogue->Find(std::string("area_") + area + "_image"), nullptr) << area;
+  const SpriteArt& coin = *catalogue->Find("coin");
+  EXPECT_EQ(coin.rim, Color::White());
+  EXPECT_FLOAT_EQ(coin.rimWidth, 3.0f);  // a rim without a width gets a thin one
+  EXPECT_EQ(coin.accessoryPlace, AccessoryPlace::Top);
+  EXPECT_FLOAT_EQ(coin.accessoryScale, 0.3f);
+  EXPECT_EQ(coin.ground.a, 0.0f);
+  const SpriteArt& street = *catalogue->Find("street");
+  EXPECT_EQ(street.ground, Color::FromHex(0xFFD447));
+  EXPECT_FLOAT_EQ(street.rimWidth, 6.0f);
+  const SpriteArt& plain = *catalogue->Find("plain");
+  EXPECT_EQ(plain.accessoryPlace, AccessoryPlace::BottomRight);
+  EXPECT_EQ(plain.rim.a, 0.0f);
+  EXPECT_FLOAT_EQ(plain.rimWidth, 0.0f);
+
+  struct Case {
+    const char* sprites;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {R"({"h": {"emoji": "😀", "size": [1, 1], "accessoryAt": "middle"}})", "sprite 'h', field 'accessoryAt'"},
+      {R"({"i": {"emoji": "😀", "size": [1, 1], "accessoryScale": 1.5}})", "sprite 'i', field 'accessoryScale'"},
+      {R"({"j": {"emoji": "😀", "size": [1, 1], "rim": "mauve"}})", "sprite 'j', field 'rim'"},
+      {R"({"k": {"emoji": "😀", "size": [1, 1], "ground": 3}})", "sprite 'k', field 'ground'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(ParseText(c.sprites, error)) << c.sprites;
+    EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
   }
-  const std::pair<const char*, std::vector<int>> characters[] = {
-      {"sabu", {0, 1, 2}},    {"mayumi", {0, 1, 2, 3}}, {"takumi", {0, 1, 2}},  {"miki", {0, 1, 2, 3}},
-      {"sumire", {0, 1, 3, 4}}, {"tatsuya", {0}},       {"ishida", {0, 1, 2, 3, 5, 6, 7}},
-      {"houjou", {0, 1}},     {"damero", {0, 1, 2, 3}}, {"furyo1", {0, 1}},     {"furyo2", {0, 1}},
-      {"furyo3", {0, 1}},     {"furyo4", {0, 1}},       {"mamoru", {0, 1}},     {"kodomo", {0, 1}},
-      {"encho", {0}},         {"obaasan", {0}},         {"man", {0}},           {"woman", {0}},
-      {"mayumi_after", {0}}};
-  for (const auto& [name, numbers] : characters) {
-    const SpriteArt* first = catalogue->Find(std::string("chara_") + name + "_" + std::to_string(numbers[0]));
-    ASSERT_NE(first, nullptr) << name;
-    for (int n : numbers) {
-      const SpriteArt* art = catalogue->Find(std::string("chara_") + name + "_" + std::to_string(n));
-      ASSERT_NE(art, nullptr) << name << n;
-      // One person, one look: the same backdrop and token in every expression.
-      EXPECT_EQ(art->fill, first->fill) << name << n;
-      EXPECT_EQ(art->accessory, first->accessory) << name << n;
-    }
-  }
-  for (const std::string name : {"ui_panel", "ui_button_primary", "ui_button_secondary", "ui_mat", "ui_gauge_back",
-                                  "ui_gauge_fill", "ui_badge", "ui_arrow", "ui_title_logo", "ui_background_market"}) {
-    EXPECT_NE(catalogue->Find(name), nullptr) << name;
-  }
-  EXPECT_EQ(catalogue->Resolve("item_not_drawn_yet").name, "item_unknown");
 }
 
 }  // namespace

@@ -27,7 +27,10 @@ class RendererFixture : public ::testing::Test {
       "sprites": {
         "panel": {"shape": "panel", "size": [200, 100], "color": "#3366CC", "radius": 40},
         "smile": {"emoji": "😀", "size": [100, 100]},
-        "bar": {"shape": "gauge", "size": [200, 40], "color": "#FF0000"}
+        "bar": {"shape": "gauge", "size": [200, 40], "color": "#FF0000"},
+        "medal": {"emoji": "⭐", "size": [100, 100], "backdrop": "circle", "color": "#0000FF", "border": "#FF0000",
+                  "borderWidth": 10, "rim": "#FFFFFF", "rimWidth": 10, "ground": "#FFFF00", "emojiScale": 0.1,
+                  "accessory": "🍀", "accessoryAt": "top", "accessoryScale": 0.4}
       }})", "test sprites", "", error));
     fonts_ = new FontLibrary();
     ASSERT_TRUE(fonts_->Open(error)) << error;
@@ -155,6 +158,30 @@ TEST_F(RendererFixture, RoundedPanelHasSoftCornersAndSolidInside) {
   EXPECT_GE(intermediate, 1) << "hard, aliased edge";
   // A straight edge: the pixel column just inside is filled.
   EXPECT_LT(At(300, 101).r, 120);
+}
+
+TEST_F(RendererFixture, BackdropRimGroundAndTopAccessory) {
+  DrawList list = White();
+  list.commands.push_back(Sprite("medal", {100, 100, 200, 200}));
+  Draw(list);
+  // Along the middle row from the left: border, then the rim inside it, then the sky-coloured fill.
+  const Pixel border = At(110, 200);
+  EXPECT_GT(border.r, 200);
+  EXPECT_LT(border.b, 60);
+  const Pixel rim = At(130, 200);
+  EXPECT_GT(rim.r + rim.g + rim.b, 700);
+  const Pixel fill = At(160, 180);
+  EXPECT_LT(fill.r, 80);
+  EXPECT_GT(fill.b, 200);
+  // The lower part of the disc is the ground band.
+  const Pixel ground = At(200, 250);
+  EXPECT_GT(ground.r, 200);
+  EXPECT_GT(ground.g, 200);
+  EXPECT_LT(ground.b, 80);
+  // The clover sits at the top centre, over the rim and sky, not in a corner.
+  const auto isGreen = [](Pixel p) { return p.g > p.r + 40 && p.g > p.b + 20; };
+  EXPECT_GT(CountPixels({160, 102, 80, 80}, isGreen), 400);
+  EXPECT_EQ(CountPixels({220, 220, 80, 80}, isGreen), 0);
 }
 
 TEST_F(RendererFixture, HorizontalGaugeFillsItsShare) {

@@ -89,14 +89,14 @@ DrawList MarketScreen(float phase) {
   out.push_back(Outlined(Text("＋ござを追加", {492, 566, 200, 40}, 26, kWhite, true), Color::FromHex(0xD9601C), 3));
 
   // Shoppers walking by, one mirrored to walk the other way
-  DrawCommand walker = Sprite("shopper_salaryman_0", {60, 650, 130, 130});
+  DrawCommand walker = Sprite("shopper_man_0", {60, 650, 130, 130});
   out.push_back(Sprite("ui_shadow", {80, 766, 90, 26}));
   out.push_back(walker);
   out.push_back(Sprite("ui_shadow", {300, 776, 90, 26}));
-  DrawCommand mirrored = Sprite("shopper_gal_1", {280, 660, 130, 130});
+  DrawCommand mirrored = Sprite("shopper_mayumi_0", {280, 660, 130, 130});
   mirrored.flipX = true;
   out.push_back(mirrored);
-  out.push_back(Sprite("shopper_ojiisan_0", {500, 650, 130, 130}));
+  out.push_back(Sprite("shopper_obaasan_0", {500, 650, 130, 130}));
   DrawCommand arrow = Sprite("ui_arrow", {560, 600, 48, 48});
   arrow.rotationDegrees = 90.0f + 10.0f * phase;
   out.push_back(arrow);
@@ -117,7 +117,7 @@ DrawList MarketScreen(float phase) {
   ring.fillMethod = FillMethod::Radial360;
   ring.fillAmount = 0.7f;
   out.push_back(ring);
-  out.push_back(Sprite("collector_0_2", {54, 978, 90, 90}));
+  out.push_back(Sprite("collector_0_1", {54, 978, 90, 90}));
   out.push_back(Outlined(Text("0:42", {30, 1060, 138, 40}, 26, kWhite, true), kInk, 3));
   const char* areas[4] = {"area_asakusa", "area_akihabara", "area_odaiba", "area_yokohama"};
   const char* names[4] = {"浅草", "秋葉原", "お台場", "横浜"};
@@ -160,6 +160,9 @@ DrawList PictureSheet(const SpriteCatalogue& catalogue, const std::string& prefi
     list.commands.push_back(Text(name.c_str(), {x, y + 122, kCell, 30}, 15, kInk));
     ++index;
   }
+  // A long sheet grows downwards instead of being cut off; the screenshot takes its full height.
+  const int rows = (index + kColumns - 1) / kColumns;
+  list.screenSize.y = std::max(1280.0f, static_cast<float>(rows) * (kCell + 10.0f) + 8.0f);
   return list;
 }
 
@@ -240,6 +243,7 @@ int main(int argc, char** argv) {
   const char* sheet = nullptr;
   int width = 720;
   int height = 1280;
+  bool sized = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
       screenshot = argv[++i];
@@ -250,6 +254,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--size wants WIDTHxHEIGHT, e.g. 1080x1920\n");
         return 2;
       }
+      sized = true;
     } else {
       std::fprintf(stderr, "usage: yamikin-drawdemo [--screenshot out.png [--size 720x1280] [--sheet NAME_PREFIX]]\n");
       return 2;
@@ -257,5 +262,6 @@ int main(int argc, char** argv) {
   }
   if (screenshot == nullptr) return RunWindow(*catalogue);
   const DrawList screen = sheet != nullptr ? PictureSheet(*catalogue, sheet) : MarketScreen(0.0f);
+  if (!sized) height = static_cast<int>(screen.screenSize.y * static_cast<float>(width) / screen.screenSize.x);
   return WriteScreenshot(screen, *catalogue, screenshot, width, height);
 }

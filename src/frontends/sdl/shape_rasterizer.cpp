@@ -5,6 +5,9 @@
 
 namespace {
 
+// Where a backdrop's ground band begins, as a share of its height from the top.
+constexpr float kGroundLine = 0.7f;
+
 struct Rgba {
   float r = 0, g = 0, b = 0, a = 0;
 };
@@ -72,6 +75,8 @@ void ShapeRasterizer::Paint(const SpriteArt& art, int width, int height, float u
   const Rgba border = FromColor(art.border);
   const Rgba accent = art.accent.a > 0.0f ? FromColor(art.accent) : Darken(fill, 0.25f);
   const float borderPx = art.border.a > 0.0f ? std::max(art.borderWidth * unitsToPixels, 1.0f) : 0.0f;
+  const Rgba rim = FromColor(art.rim);
+  const float rimPx = art.rim.a > 0.0f ? std::max(art.rimWidth * unitsToPixels, 1.0f) : 0.0f;
   float radius = art.cornerRadius * unitsToPixels;
   if (art.shape == ShapeKind::Badge || art.shape == ShapeKind::Gauge) radius = std::min(w, h) * 0.5f;
 
@@ -105,7 +110,8 @@ void ShapeRasterizer::Paint(const SpriteArt& art, int width, int height, float u
       if (lip > 0.0f) Over(out, accent, Coverage(outer));
       if (borderPx > 0.0f) Over(out, border, Coverage(face));
       Rgba body = fill;
-      const float inside = face + borderPx;  // distance to the inner edge of the border
+      if (rimPx > 0.0f) Over(out, rim, Coverage(face + borderPx));
+      const float inside = face + borderPx + rimPx;  // distance to the inner edge of the border and rim
       switch (art.shape) {
         case ShapeKind::Mat:
           if (static_cast<int>(std::floor(py / stripe)) % 2 == 0) body = accent;
@@ -117,12 +123,15 @@ void ShapeRasterizer::Paint(const SpriteArt& art, int width, int height, float u
           if (py < (h - lip) * 0.45f) body = Lighten(body, 0.16f);
           break;
         case ShapeKind::Panel:
+          if (art.ground.a > 0.0f && py > h * kGroundLine) body = FromColor(art.ground);
           body = Lighten(body, std::clamp(0.08f - 0.16f * py / h, 0.0f, 0.08f));
           // A soft inner rim keeps large panels from looking flat.
           if (inside > -3.0f * unitsToPixels) body = Darken(body, 0.05f);
           break;
         case ShapeKind::Badge:
-          if (py < h * 0.4f) body = Lighten(body, 0.12f);
+          if (art.ground.a > 0.0f && py > h * kGroundLine) body = FromColor(art.ground);
+          // A soft sheen fading out towards the middle: a hard step would cut faces and goods in two.
+          body = Lighten(body, 0.14f * std::clamp(1.0f - py / (h * 0.6f), 0.0f, 1.0f));
           break;
         case ShapeKind::Arrow: break;
       }

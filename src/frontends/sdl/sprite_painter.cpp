@@ -30,6 +30,24 @@ Rect FitAspect(Rect box, float aspect) {
   return {box.x + (box.width - w) * 0.5f, box.y + (box.height - h) * 0.5f, w, h};
 }
 
+// The square the accessory fills: tucked into a corner, or at the top like a hat.
+Rect AccessoryBox(Rect box, AccessoryPlace place, float share) {
+  const float side = std::min(box.width, box.height) * share;
+  const float inset = side * 0.02f;
+  const float left = box.x + inset;
+  const float right = box.xMax() - side - inset;
+  const float top = box.y + inset;
+  const float bottom = box.yMax() - side - inset;
+  switch (place) {
+    case AccessoryPlace::BottomRight: return {right, bottom, side, side};
+    case AccessoryPlace::BottomLeft: return {left, bottom, side, side};
+    case AccessoryPlace::TopRight: return {right, top, side, side};
+    case AccessoryPlace::TopLeft: return {left, top, side, side};
+    case AccessoryPlace::Top: return {box.x + (box.width - side) * 0.5f, top, side, side};
+  }
+  return {right, bottom, side, side};
+}
+
 }  // namespace
 
 SpritePainter::SpritePainter(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, EmojiCache& emoji)
@@ -138,10 +156,9 @@ void SpritePainter::DrawSprite(const DrawCommand& command, const Letterbox& lett
       DrawLayer({entry->texture, entry->width, entry->height}, glyph, command, letterbox, command.color);
       if (!art.accessory.empty()) {
         if (const TextureCache::Entry* extra = emoji_.Get(art.accessory)) {
-          const float side = std::min(box.width, box.height) * 0.42f;
-          const Rect corner{box.xMax() - side * 1.02f, box.yMax() - side * 1.02f, side, side};
+          const Rect place = AccessoryBox(box, art.accessoryPlace, art.accessoryScale);
           DrawLayer({extra->texture, extra->width, extra->height},
-                    FitAspect(corner, static_cast<float>(extra->width) / static_cast<float>(extra->height)), command,
+                    FitAspect(place, static_cast<float>(extra->width) / static_cast<float>(extra->height)), command,
                     letterbox, command.color);
         }
       }

@@ -1,0 +1,145 @@
+// The shipped art covers every picture the shipped catalogue and scenes name, each with its own entry.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "platform/draw_list.h"
+#include "platform/sprite_catalogue.h"
+#include "scenes/game_app.h"
+#include "scenes/main_scene.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+const std::string kDataDir = YAMIKIN_DEFAULT_ASSET_DIR;
+
+const SpriteCatalogue& ShippedArt() {
+  static const SpriteCatalogue art = [] {
+    std::string error;
+    auto loaded = SpriteCatalogue::Load(kDataDir + "/sprites.json", error);
+    if (!loaded) throw std::runtime_error(error);
+    return std::move(*loaded);
+  }();
+  return art;
+}
+
+// Every picture name the catalogue uses, with where it was named.
+std::map<std::string, std::string> CataloguePictures() {
+  const Catalogue catalogue = Catalogue::Load(kDataDir);
+  std::map<std::string, std::string> names;
+  for (const Item* item : catalogue.items.ItemLists()) names.emplace(item->ItemSprite(), "goods " + item->assetName);
+  for (const Area& area : catalogue.areas.AreaList()) {
+    names.emplace(area.AreaButtonSprite(), "district button");
+    names.emplace(area.AreaImageSprite(), "district image");
+  }
+  for (const Character& character : catalogue.characters.CharacterList()) {
+    for (const std::string& sprite : character.sprite) names.emplace(sprite, "character");
+  }
+  for (const Collecter& collecter : catalogue.collecters.CollecterList()) {
+    for (const std::string& sprite : collecter.sprite) names.emplace(sprite, "collector");
+  }
+  for (const ShopperDataBase& shoppers : catalogue.shoppers) {
+    for (const Shopper& shopper : shoppers.ShopperLists()) {
+      for (const std::string& sprite : shopper.shopperSprite) names.emplace(sprite, "shopper");
+    }
+  }
+  return names;
+}
+
+TEST(ShippedSprites, EveryCataloguePictureHasItsOwnArt) {
+  const auto pictures = CataloguePictures();
+  ASSERT_FALSE(pictures.empty());
+  for (const auto& [name, namedBy] : pictures) {
+    EXPECT_NE(ShippedArt().Find(name), nullptr) << name << " (named by " << namedBy << ") has no entry in sprites.json";
+  }
+}
+
+// Art under a catalogue prefix that nothing names is a leftover guess; only the prefix fallbacks may stand alone.
+TEST(ShippedSprites, NoArtForPicturesTheCatalogueDoesNotName) {
+  const auto pictures = CataloguePictures();
+  for (const std::string& name : ShippedArt().Names()) {
+    const bool catalogueKind = name.rfind("item_", 0) == 0 || name.rfind("area_", 0) == 0 ||
+                               name.rfind("chara_", 0) == 0 || name.rfind("collector_", 0) == 0 ||
+                               name.rfind("shopper_", 0) == 0;
+    const bool fallback = name.size() > 8 && name.compare(name.size() - 8, 8, "_unknown") == 0;
+    if (!catalogueKind || fallback) continue;
+    EXPECT_EQ(pictures.count(name), 1u) << name << " is in sprites.json but no catalogue names it";
+  }
+}
+
+// One person, one look: every picture of a character shares the backdrop colour and the token; only the face
+// changes. The same holds for a shopper's head picture, which must match the story character's colour.
+TEST(ShippedSprites, EachCharacterKeepsOneLookAcrossExpressions) {
+  const Catalogue catalogue = Catalogue::Load(kDataDir);
+  for (const Character& character : catalogue.characters.CharacterList()) {
+    ASSERT_FALSE(character.sprite.empty());
+    const SpriteArt* first = ShippedArt().Find(character.sprite.front());
+    ASSERT_NE(first, nullptr) << character.sprite.front();
+    std::set<std::string> faces;
+    for (const std::string& sprite : character.sprite) {
+      const SpriteArt* art = ShippedArt().Find(sprite);
+      ASSERT_NE(art, nullptr) << sprite;
+      EXPECT_EQ(art->fill, first->fill) << sprite;
+      EXPECT_EQ(art->accessory, first->accessory) << sprite;
+      EXPECT_EQ(art->backdrop, first->backdrop) << sprite;
+      faces.insert(art->emoji);
+    }
+    // Expressions are told apart by the face itself.
+    EXPECT_EQ(faces.size(), character.sprite.size()) << character.sprite.front();
+  }
+}
+
+TEST(ShippedSprites, GoodsShowTheirRarityOnOneBackdrop) {
+  const Catalogue catalogue = Catalogue::Load(kDataDir);
+  const SpriteArt* reference = ShippedArt().Find(catalogue.items.ItemLists().front()->ItemSprite());
+  ASSERT_NE(reference, nullptr);
+  std::map<int, Color> rimByRarity;
+  for (const Item* item : catalogue.items.ItemLists()) {
+    const SpriteArt* art = ShippedArt().Find(item->ItemSprite());
+    ASSERT_NE(art, nullptr) << item->ItemSprite();
+    EXPECT_EQ(art->kind, SpriteArtKind::Emoji) << item->ItemSprite();
+    EXPECT_EQ(art->naturalSize, (Vec2{128, 128})) << item->ItemSprite();
+    EXPECT_EQ(art->backdrop, reference->backdrop) << item->ItemSprite();
+    EXPECT_EQ(art->fill, reference->fill) << item->ItemSprite();
+    const auto [placed, fresh] = rimByRarity.emplace(item->rarity, art->border);
+    EXPECT_EQ(placed->second, art->border) << item->ItemSprite() << ": rarity " << item->rarity << " has two rim colours";
+  }
+  std::set<std::uint32_t> distinct;
+  for (const auto& [rarity, colour] : rimByRarity) {
+    distinct.insert(static_cast<std::uint32_t>(colour.r * 255) << 16 | static_cast<std::uint32_t>(colour.g * 255) << 8 |
+                    static_cast<std::uint32_t>(colour.b * 255));
+  }
+  EXPECT_EQ(distinct.size(), rimByRarity.size()) << "two rarities share a rim colour";
+}
+
+// What each scene draws: every image's picture has its own art, not the fallback.
+TEST(ShippedSprites, ScenesDrawOnlyPicturesWithTheirOwnArt) {
+  ScratchFolder folder;
+  GameOptions options;
+  options.dataFolder = folder.Path();
+  options.clockStart = DateTime::ParseDisplayText("2026/01/01 09:00:00");
+  GameApp app(options);
+  app.Start();
+  for (const char* scene : {"Title", MainScene::Name}) {
+    if (std::string(scene) != "Title") app.engine().scenes().LoadSceneNow(scene);
+    app.engine().Step(1.0 / 60);
+    app.engine().Step(1.0 / 60);
+    DrawList list;
+    app.engine().BuildDrawList(list);
+    int sprites = 0;
+    for (const DrawCommand& command : list.commands) {
+      if (command.kind != DrawKind::Sprite) continue;
+      ++sprites;
+      EXPECT_NE(ShippedArt().Find(command.sprite), nullptr)
+          << scene << " draws '" << command.sprite << "', which has no entry in sprites.json";
+    }
+    EXPECT_GT(sprites, 0) << scene;
+  }
+  app.Quit();
+}
+
+}  // namespace
