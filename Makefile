@@ -13,9 +13,13 @@ headless: deps
 	cmake --preset release
 	cmake --build --preset release --target yamikin-headless
 
-play: headless
-	@echo "The window front end is not built yet; running the headless driver on the start-up script instead."
-	./build/release/yamikin-headless --data-dir build/play-data docs/examples/first-start.txt
+# The player's own data folder, as the game itself would choose it; `make play DATA_DIR=/tmp/fresh` starts afresh,
+# `make play ARGS=--gallery` passes options on.
+DATA_DIR ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/yamikin
+play: deps
+	cmake --preset release
+	cmake --build --preset release --target yamikin
+	./build/release/src/frontends/sdl/yamikin --data-dir "$(DATA_DIR)" $(ARGS)
 
 bench: deps
 	cmake --preset release

@@ -145,11 +145,15 @@ void DrawListBuilder::Emit(const GameObject& object, const Image* image, const T
   const Vec2 pivotWorld = world.Apply({0.0f, 0.0f});
   DrawCommand base;
   base.pivot = {pivotWorld.x, screenSize_.y - pivotWorld.y};
-  base.rect = {pivotWorld.x + local.x * scale.x, screenSize_.y - (pivotWorld.y + local.yMax() * scale.y),
+  // A mirrored transform is a mirror in x followed by a rotation: the box lies on the other side of the pivot
+  // (before rotation), its content is flipped inside it, and the rotation is read from the x axis turned back.
+  const bool mirrored = world.Mirrored();
+  const float left = mirrored ? -local.xMax() : local.x;
+  base.rect = {pivotWorld.x + left * scale.x, screenSize_.y - (pivotWorld.y + local.yMax() * scale.y),
                local.width * scale.x, local.height * scale.y};
-  base.rotationDegrees = -world.RotationDegrees();
-  base.flipX = world.Mirrored();
-  if (base.flipX) base.rotationDegrees = -base.rotationDegrees;
+  base.flipX = mirrored;
+  base.rotationDegrees = -(mirrored ? Affine2{-world.a, -world.b, world.c, world.d, 0.0f, 0.0f}.RotationDegrees()
+                                      : world.RotationDegrees());
   base.nodeIndex = nodeIndex_;
   if (state.clipped) {
     base.clipped = true;

@@ -1,5 +1,7 @@
 #include "scenes/title_scene.h"
 
+#include <cmath>
+
 #include "platform/bindings.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
@@ -7,31 +9,205 @@
 #include "platform/scene.h"
 #include "platform/text.h"
 #include "scenes/game_content.h"
+#include "scenes/title_motion.h"
 #include "scenes/ui_builder.h"
 #include "state/scene_controller.h"
+
+namespace {
+
+constexpr float kWidth = 720.0f;
+constexpr float kHeight = 1280.0f;
+
+const Color kSignInk = Color::FromHex(0x3E2417);
+const Color kTitleGold = Color::FromHex(0xFFD447);
+
+// The title is laid out in screen pixels from the top-left, as it was drawn; anchors count from the bottom.
+Vec2 At(float x, float y) { return {x / kWidth, 1.0f - y / kHeight}; }
+
+// A picture that only decorates: it never takes the pointer, so the start control stays pressable wherever
+// scenery overlaps it.
+Image& Decor(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 screenCentre, Vec2 size) {
+  GameObject& o = UiBuilder::Picture(parent, name, sprite, At(screenCentre.x, screenCentre.y), size);
+  Image& image = *o.GetComponent<Image>();
+  image.raycastTarget = false;
+  return image;
+}
+
+void NightSky(GameObject& canvas, TitleMotion& motion) {
+  GameObject& background = canvas.CreateChild("Background");
+  background.StretchToParent();
+  background.AddComponent<Image>().sprite = "ui_title_sky";
+  // Warm light rises from the market below: bands of plain colour, stronger towards the street.
+  GameObject& glow = canvas.CreateChild("Glow");
+  glow.StretchToParent();
+  constexpr int kBands = 16;
+  constexpr float kGlowTop = 420.0f;
+  constexpr float kBandHeight = (kHeight - kGlowTop) / kBands;
+  for (int i = 0; i < kBands; ++i) {
+    const float y = kGlowTop + kBandHeight * (static_cast<float>(i) + 0.5f);
+    Image& band = Decor(glow, "Band" + std::to_string(i), "", {360, y}, {kWidth, kBandHeight + 1.0f});
+    band.color = Color::FromHex(0xFF8A3D, 0.02f + 0.022f * static_cast<float>(i));
+  }
+  Decor(canvas, "Moon", "ui_title_moon", {604, 128}, {132, 132}).gameObject().localRotation = -12.0f;
+
+  struct Star {
+    float x, y, size;
+  };
+  const Star stars[] = {{84, 96, 46}, {250, 58, 30}, {430, 150, 38}, {690, 318, 30}, {40, 330, 32}, {360, 36, 24}};
+  GameObject& starField = canvas.CreateChild("Stars");
+  starField.StretchToParent();
+  int index = 0;
+  for (const Star& s : stars) {
+    motion.stars.push_back(&Decor(starField, "Star" + std::to_string(index++), "ui_title_star", {s.x, s.y}, {s.size, s.size}));
+  }
+}
+
+// Two rope halves sagging to the middle, a lantern hanging from each knot.
+void LanternRope(GameObject& canvas, TitleMotion& motion) {
+  GameObject& rope = canvas.CreateChild("Lanterns");
+  rope.StretchToParent();
+  constexpr float kRopeTop = 212.0f;
+  // The lantern picture has a little air above its cap.
+  constexpr float kHang = 20.0f;
+  constexpr float kSag = 30.0f;
+  const float halfAngle = std::atan2(kSag, 360.0f) * 180.0f / 3.14159265f;
+  Decor(rope, "RopeLeft", "ui_title_rope", {180, kRopeTop + kSag * 0.5f}, {364, 6}).gameObject().localRotation =
+      -halfAngle;
+  Decor(rope, "RopeRight", "ui_title_rope", {540, kRopeTop + kSag * 0.5f}, {364, 6}).gameObject().localRotation =
+      halfAngle;
+  const float xs[] = {64, 212, 360, 508, 656};
+  int index = 0;
+  for (const float x : xs) {
+    const float ropeY = kRopeTop + kSag * (1.0f - std::fabs(x - 360.0f) / 360.0f);
+    constexpr float kSize = 92.0f;
+    GameObject& lantern = UiBuilder::Picture(rope, "Lantern" + std::to_string(index++), "ui_title_lantern",
+                                             At(x, ropeY - kHang), {kSize * 0.8f, kSize});
+    lantern.pivot = {0.5f, 1.0f};  // it swings about the knot
+    lantern.GetComponent<Image>()->raycastTarget = false;
+    motion.lanterns.push_back(&lantern);
+  }
+}
+
+// The shop sign: the name in gold on dark wood, a money bag and a coin tucked on its corners, the slogan on a red
+// ribbon below.
+GameObject& ShopSign(GameObject& canvas) {
+  GameObject& sign = UiBuilder::Picture(canvas, "Logo", "ui_title_sign", At(360, 480), {640, 270});
+  sign.GetComponent<Image>()->raycastTarget = false;
+  Text& title = UiBuilder::Label(sign, "TitleText", "闇金屋", 172, kTitleGold, {0.5f, 0.54f}, {620, 210});
+  title.bold = true;
+  title.outlineColor = kSignInk;
+  title.outlineWidth = 10;
+  Text& reading = UiBuilder::Label(sign, "Reading", "ヤ ミ キ ン ヤ", 26, Color::FromHex(0xFFF4DC), {0.5f, 0.1f},
+                                   {400, 40});
+  reading.bold = true;
+
+  GameObject& bag = UiBuilder::Picture(sign, "MoneyBag", "ui_title_money_bag", {0.04f, 0.1f}, {120, 120});
+  bag.localRotation = 14.0f;
+  bag.GetComponent<Image>()->raycastTarget = false;
+  GameObject& coin = UiBuilder::Picture(sign, "Coin", "ui_title_coin", {0.97f, 0.92f}, {88, 88});
+  coin.localRotation = -18.0f;
+  coin.GetComponent<Image>()->raycastTarget = false;
+  return sign;
+}
+
+void Slogan(GameObject& canvas) {
+  Decor(canvas, "Ribbon", "ui_title_ribbon", {360, 652}, {610, 78});
+  Text& subtitle = UiBuilder::Label(canvas, "Subtitle", "取り立てて、並べて、売りさばけ！", 34, Color::White(),
+                                    At(360, 650), {600, 70});
+  subtitle.bold = true;
+  subtitle.outlineColor = Color::FromHex(0xB8323F);
+  subtitle.outlineWidth = 3;
+}
+
+// One stall of the night market: a striped awning with a scalloped edge over a wooden counter of goods.
+void Stall(GameObject& parent, const std::string& name, float centreX, const char* stripe,
+           const char* goodsLeft, const char* goodsRight) {
+  GameObject& stall = parent.CreateChild(name);
+  stall.StretchToParent();
+  constexpr float kTop = 742.0f;
+  constexpr int kStripes = 6;
+  constexpr float kStripeWidth = 36.0f;
+  const float left = centreX - kStripeWidth * kStripes * 0.5f;
+  Decor(stall, "Counter", "ui_title_counter", {centreX, 858}, {200, 132});
+  Decor(stall, "GoodsLeft", goodsLeft, {centreX - 46, 848}, {78, 78});
+  Decor(stall, "GoodsRight", goodsRight, {centreX + 46, 848}, {78, 78});
+  for (int i = 0; i < kStripes; ++i) {
+    const std::string sprite = i % 2 == 0 ? stripe : "ui_title_stripe_white";
+    const float x = left + kStripeWidth * (static_cast<float>(i) + 0.5f);
+    Decor(stall, "Stripe" + std::to_string(i), sprite, {x, kTop + 26}, {kStripeWidth, 52});
+    Decor(stall, "Scallop" + std::to_string(i), i % 2 == 0 ? std::string(stripe) + "_scallop" : "ui_title_scallop_white",
+          {x, kTop + 52}, {kStripeWidth, kStripeWidth});
+  }
+}
+
+// Dark rooftops behind the stalls, a few windows still lit.
+void Skyline(GameObject& parent) {
+  GameObject& skyline = parent.CreateChild("Skyline");
+  skyline.StretchToParent();
+  struct Building {
+    float left, width, top;
+  };
+  const Building buildings[] = {{-10, 150, 664}, {130, 120, 694}, {240, 170, 652}, {400, 110, 700},
+                                {500, 140, 672}, {630, 100, 658}};
+  constexpr float kGround = 930.0f;
+  const Color wall = Color::FromHex(0x150F33);
+  const Color lit = Color::FromHex(0xFFD88A, 0.85f);
+  int index = 0;
+  for (const Building& b : buildings) {
+    const std::string name = "Building" + std::to_string(index);
+    Image& block = Decor(skyline, name, "", {b.left + b.width * 0.5f, (b.top + kGround) * 0.5f},
+                         {b.width, kGround - b.top});
+    block.color = wall;
+    // A row of windows just under the roof (the stalls hide the rest), not all of them lit.
+    for (int column = 0; column < 3; ++column) {
+      if ((column + index) % 3 == 1) continue;
+      const float x = b.left + b.width * (0.25f + 0.25f * static_cast<float>(column));
+      Decor(skyline, name + "Window" + std::to_string(column), "", {x, b.top + 26.0f}, {14, 18}).color = lit;
+    }
+    ++index;
+  }
+}
+
+void Market(GameObject& canvas) {
+  GameObject& market = canvas.CreateChild("Market");
+  market.StretchToParent();
+  Skyline(market);
+  Stall(market, "StallLeft", 128, "ui_title_stripe_red", "ui_title_goods_tshirt", "ui_title_goods_camera");
+  Stall(market, "StallMiddle", 360, "ui_title_stripe_yellow", "ui_title_goods_watch", "ui_title_goods_ring");
+  Stall(market, "StallRight", 592, "ui_title_stripe_green", "ui_title_goods_game", "ui_title_goods_bear");
+  Image& street = Decor(market, "Street", "ui_street", {360, 1102}, {720, 356});
+  street.color = Color::FromHex(0xC9A27E);
+  Decor(market, "ShopperLeft", "shopper_salaryman_0", {84, 1010}, {132, 132});
+  GameObject& right = Decor(market, "ShopperRight", "shopper_gal_0", {636, 1016}, {132, 132}).gameObject();
+  right.localScale = {-1.0f, 1.0f};  // walking towards the middle
+}
+
+}  // namespace
 
 void TitleScene::Build(Scene& scene, const GameContent&) {
   GameObject& system = scene.CreateRoot("System");
   auto& controller = system.AddComponent<SceneController>();
   controller.SetExecutionOrder(-100);
   auto& bindings = system.AddComponent<Bindings>();
+  auto& motion = system.AddComponent<TitleMotion>();
 
   GameObject& canvas = UiBuilder::Canvas(scene, "Canvas");
-  GameObject& background = canvas.CreateChild("Background");
-  background.StretchToParent();
-  background.AddComponent<Image>().sprite = "ui_background_title";
+  NightSky(canvas, motion);
+  LanternRope(canvas, motion);
+  Market(canvas);
+  motion.sign = &ShopSign(canvas);
+  Slogan(canvas);
 
-  UiBuilder::Picture(canvas, "Logo", "ui_title_logo", {0.5f, 0.68f}, {560, 300});
-  Text& title = UiBuilder::Label(canvas, "TitleText", "闇金屋", 120, Color::FromHex(0xFFF4D6), {0.5f, 0.68f}, {600, 160});
-  title.bold = true;
-  title.outlineColor = Color::FromHex(0x3B1F4A);
-  title.outlineWidth = 6;
-  Text& subtitle = UiBuilder::Label(canvas, "Subtitle", "取り立てて、並べて、売りさばけ！", 34,
-                                    Color::FromHex(0xFFE08A), {0.5f, 0.56f}, {640, 60});
-  subtitle.outlineColor = Color::FromHex(0x3B1F4A);
-  subtitle.outlineWidth = 3;
-
-  Button& start = UiBuilder::CaptionButton(canvas, "StartButton", "はじめる", "ui_button_primary", {0.5f, 0.25f},
-                                           {380, 120});
+  Button& start = UiBuilder::CaptionButton(canvas, "StartButton", "はじめる", "ui_button_primary", At(360, 1090),
+                                           {400, 128});
+  Text& caption = *start.gameObject().Child(0).GetComponent<Text>();
+  caption.fontSize = 56;
+  caption.outlineColor = Color::FromHex(0xB34A12);
+  caption.outlineWidth = 3;
+  motion.startButton = &start.gameObject();
   bindings.Add(start.onClick.Subscribe([&controller] { controller.LoadMainScene(); }));
+
+  Text& version = UiBuilder::Label(canvas, "Version", "ver 1.0", 22, Color::FromHex(0xFFF4DC, 0.7f), At(640, 1250),
+                                   {140, 36});
+  version.alignH = TextAlignH::Right;
 }

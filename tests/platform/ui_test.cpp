@@ -174,3 +174,27 @@ TEST_F(UiTest, ToggleGroupKeepsExactlyOneOn) {
   EXPECT_EQ(changes, (std::vector<std::string>{"0on", "0off", "2on"}));
   EXPECT_TRUE(toggles[2]->isOn());
 }
+
+// A mirrored picture must stay upright and on the far side of its pivot, whatever its rotation.
+TEST_F(UiTest, MirroredPicturesFlipSidewaysNotUpsideDown) {
+  struct Case {
+    float rotation;
+    float expectedScreenRotation;
+  };
+  for (const Case& c : {Case{0.0f, 0.0f}, Case{30.0f, -30.0f}, Case{-90.0f, 90.0f}}) {
+    GameObject& o = Panel(nullptr, "Walker", {200, 300, 100, 50}, "walker");
+    o.localScale = {-1.0f, 1.0f};
+    o.localRotation = c.rotation;
+    DrawList list;
+    engine.BuildDrawList(list);
+    ASSERT_EQ(list.commands.size(), 1u);
+    const DrawCommand& drawn = list.commands[0];
+    EXPECT_TRUE(drawn.flipX) << c.rotation;
+    EXPECT_NEAR(drawn.rotationDegrees, c.expectedScreenRotation, 1e-3f) << c.rotation;
+    // Pivot at the bottom-left corner: mirrored, the box extends to the left of it.
+    EXPECT_NEAR(drawn.rect.x, 100.0f, 1e-3f) << c.rotation;
+    EXPECT_NEAR(drawn.rect.width, 100.0f, 1e-3f) << c.rotation;
+    o.Destroy();
+    engine.Step(0.0);
+  }
+}

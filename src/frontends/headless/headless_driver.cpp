@@ -108,6 +108,7 @@ bool HeadlessDriver::StartApp() {
     return false;
   }
   ApplyWorld();
+  if (appSetup_) appSetup_(*app_);
   app_->Start();
   return true;
 }

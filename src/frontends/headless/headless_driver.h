@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -20,6 +21,11 @@ class HeadlessDriver {
   int Run(std::istream& script, const std::string& scriptName);
   // One command line (no comment, not blank). False, with a message on `err`, when it is not understood.
   bool Execute(const std::string& line);
+
+  // Called on every app the driver makes, before it starts (front ends install their services here).
+  void SetAppSetup(std::function<void(GameApp&)> setup) { appSetup_ = std::move(setup); }
+  // The running app, or nullptr after 'kill'.
+  GameApp* app() const { return app_.get(); }
 
   static constexpr double FrameSeconds = 1.0 / 60.0;
 
@@ -48,6 +54,7 @@ class HeadlessDriver {
   RecordingLogSink log_;
   std::unique_ptr<ScopedLogSink> logScope_;
   std::unique_ptr<GameApp> app_;
+  std::function<void(GameApp&)> appSetup_;
   DateTime clockNow_;
   World world_;
   std::size_t logLinesDumped_ = 0;

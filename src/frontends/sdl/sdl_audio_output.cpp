@@ -1,5 +1,6 @@
 #include "frontends/sdl/sdl_audio_output.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frontends/sdl/sound_synth.h"
@@ -80,5 +81,26 @@ void SdlAudioOutput::SetEffectsMuted(bool muted) {
   if (device_ == 0) return;
   SDL_LockAudioDevice(device_);
   mixer_.SetEffectsMuted(muted);
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudioOutput::StopMusic() {
+  if (device_ == 0) return;
+  SDL_LockAudioDevice(device_);
+  mixer_.PlayMusic(nullptr);
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudioOutput::SetMusicVolume(float volume) {
+  if (device_ == 0) return;
+  SDL_LockAudioDevice(device_);
+  mixer_.SetMusicVolume(std::clamp(volume, 0.0f, 1.0f) * kFullMusicVolume);
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudioOutput::SetEffectsVolume(float volume) {
+  if (device_ == 0) return;
+  SDL_LockAudioDevice(device_);
+  mixer_.SetEffectsVolume(std::clamp(volume, 0.0f, 1.0f) * kFullEffectsVolume);
   SDL_UnlockAudioDevice(device_);
 }

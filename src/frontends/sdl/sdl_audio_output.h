@@ -28,8 +28,16 @@ class SdlAudioOutput {
   void PlayEffect(int number);
   void SetMusicMuted(bool muted);
   void SetEffectsMuted(bool muted);
+  void StopMusic();
+  // 0 (silent) to 1 (full).
+  void SetMusicVolume(float volume);
+  void SetEffectsVolume(float volume);
 
  private:
+  // The mix levels at full volume: music sits under the effects.
+  static constexpr float kFullMusicVolume = 0.45f;
+  static constexpr float kFullEffectsVolume = 0.8f;
+
   static void Callback(void* self, Uint8* stream, int bytes);
   bool OpenDevice();
 

@@ -1,0 +1,227 @@
+// yamikin: the game in a window. `--screenshot FILE.png` takes a picture of a scene (or of a headless script's end
+// state) without any display; `--first-frame-exit` and `--bench-frames N` measure start-up and the steady frame.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "frontends/sdl/font_library.h"
+#include "frontends/sdl/scene_capture.h"
+#include "frontends/sdl/sdl_game_audio.h"
+#include "frontends/sdl/sdl_window_host.h"
+#include "platform/sprite_catalogue.h"
+#include "scenes/game_app.h"
+
+namespace {
+
+constexpr const char* kGallerySceneName = "Gallery";
+
+struct CommandLine {
+  GameOptions game;
+  std::string now;
+  std::string window;
+  bool gallery = false;
+  std::string screenshot;
+  std::string scene;
+  std::string script;
+  bool firstFrameExit = false;
+  long benchFrames = 0;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// "720x1280" → 720, 1280.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+  int width = 0;
+  int height = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width <= 0 || height <= 0) {
+    return std::nullopt;
+  }
+  return std::make_pair(width, height);
+}
+
+void PrintNoDisplay(const char* reason) {
+  std::cerr << "yamikin: no display is available, so the game cannot open its window (" << reason << ").\n"
+            << "Without a display the game runs through the headless driver:\n"
+            << "  make headless\n"
+            << "  ./build/release/yamikin-headless [--data-dir DIR] [--seed N] [--now \"YYYY/MM/DD hh:mm:ss\"] "
+               "SCRIPT|-\n"
+            << "  e.g. ./build/release/yamikin-headless --data-dir /tmp/yamikin docs/examples/first-start.txt\n"
+            << "and pictures need no display either: yamikin --screenshot title.png\n";
+}
+
+// SDL falls back to drawing off screen when it finds no display. That is only wanted when asked for
+// (SDL_VIDEODRIVER=dummy or offscreen: tests and benchmarks); otherwise nobody would see the window.
+bool OnRealDisplay() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != '\0') return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver != nullptr ? driver : "";
+  return name != "offscreen" && name != "dummy";
+}
+
+std::optional<SpriteCatalogue> LoadSprites(const GameOptions& options) {
+  std::string error;
+  auto catalogue = SpriteCatalogue::Load((options.assetDir / "sprites.json").string(), error);
+  if (!catalogue) std::cerr << "error: " << error << "\n";
+  return catalogue;
+}
+
+int TakeScreenshot(const CommandLine& line, int width, int height) {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  const auto sprites = LoadSprites(line.game);
+  if (!sprites) return 1;
+  FontLibrary fonts;
+  std::string error;
+  if (!fonts.Open(error)) {
+    std::cerr << "error: " << error << "\n";
+    return 1;
+  }
+  CaptureRequest request;
+  request.scene = line.gallery ? kGallerySceneName : line.scene;
+  request.scriptPath = line.script;
+  SceneCapture capture(*sprites, fonts);
+  if (!capture.Prepare(line.game, request, std::cout, std::cerr, error) ||
+      !capture.SavePng(line.screenshot, width, height, error)) {
+    std::cerr << "error: " << error << "\n";
+    return 1;
+  }
+  std::cout << "wrote " << line.screenshot << " (" << width << "x" << height << ")\n";
+  return 0;
+}
+
+int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_point launched) {
+  const auto sprites = LoadSprites(line.game);
+  if (!sprites) return 1;
+  FontLibrary fonts;
+  std::string error;
+  if (!fonts.Open(error)) {
+    std::cerr << "error: " << error << "\n";
+    return 1;
+  }
+  std::unique_ptr<GameApp> app;
+  try {
+    app = std::make_unique<GameApp>(line.game);
+  } catch (const std::exception& e) {
+    std::cerr << "error: the game could not start: " << e.what() << "\n";
+    return 1;
+  }
+  if (line.gallery && !app->engine().scenes().HasScene(kGallerySceneName)) {
+    std::cerr << "yamikin: this build has no gallery yet (no scene named \"" << kGallerySceneName << "\").\n";
+    app->Quit();
+    return 1;
+  }
+  Engine& engine = app->engine();
+  engine.SetAudio(std::make_unique<SdlGameAudio>());
+  const SpriteCatalogue* catalogue = &*sprites;
+  engine.SetSpriteSizeLookup([catalogue](const std::string& name) { return catalogue->NaturalSize(name); });
+  // A desktop window has no notch or rounded corners: all of it is safe.
+  engine.screen().SetSafeArea({0.0f, 0.0f, Screen::LogicalSize.x, Screen::LogicalSize.y});
+
+  SdlWindowHost host(*sprites, fonts);
+  WindowSettings settings;
+  settings.width = width;
+  settings.height = height;
+  if (!host.Open(settings, error)) {
+    std::cerr << "error: " << error << "\n";
+    app->Quit();
+    return 1;
+  }
+  app->Start();
+  if (line.gallery) engine.scenes().LoadSceneNow(kGallerySceneName);
+
+  if (line.firstFrameExit) {
+    host.Run(engine, 1);
+    std::printf("first frame presented after %.1f ms (renderer %s)\n", MillisecondsSince(launched),
+                host.RendererName().c_str());
+  } else if (line.benchFrames > 0) {
+    constexpr long kWarmUpFrames = 30;
+    host.Run(engine, kWarmUpFrames);
+    const Clock::time_point start = Clock::now();
+    const long frames = host.Run(engine, line.benchFrames);
+    const double perFrame = MillisecondsSince(start) / static_cast<double>(frames > 0 ? frames : 1);
+    std::printf("%ld frames of \"%s\" on renderer %s: %.2f ms per frame, %.0f frames per second\n", frames,
+                engine.scenes().ActiveScene() ? engine.scenes().ActiveScene()->name().c_str() : "",
+                host.RendererName().c_str(), perFrame, 1000.0 / perFrame);
+  } else {
+    host.Run(engine);
+  }
+  // Closing the window is the app quitting: components hear it and every store is written and synced.
+  app->Quit();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Clock::time_point launched = Clock::now();
+  CLI::App cli{"闇金屋 (yamikin): the game in a window, or pictures of it without one"};
+  CommandLine line;
+  cli.add_option("--data-dir", line.game.dataFolder,
+                 "the installation's data folder (saves live here; default: the user's data folder)");
+  cli.add_option("--assets", line.game.assetDir, "the game's designer data folder");
+  cli.add_option("--seed", line.game.seed, "seed of the random source");
+  cli.add_option("--now", line.now,
+                 "the device clock's start, \"YYYY/MM/DD hh:mm:ss\" (then it moves with the game's frames)");
+  cli.add_option("--window", line.window, "window size WxH (default: a portrait window fitting the display); with "
+                                          "--screenshot, the picture's size (default 720x1280)");
+  cli.add_flag("--gallery", line.gallery, "open the catalogue gallery instead of the title");
+  auto* screenshot = cli.add_option("--screenshot", line.screenshot,
+                                    "write a PNG of the game to this file without opening a window");
+  cli.add_option("--scene", line.scene, "with --screenshot: the scene to show (default: the title)")->needs(screenshot);
+  cli.add_option("--script", line.script, "with --screenshot: show the end state of this headless script")
+      ->needs(screenshot);
+  auto* firstFrame = cli.add_flag("--first-frame-exit", line.firstFrameExit,
+                                  "quit right after the first presented frame and print how long it took");
+  cli.add_option("--bench-frames", line.benchFrames, "run this many frames, print the time per frame and quit")
+      ->excludes(firstFrame);
+  CLI11_PARSE(cli, argc, argv);
+
+  if (!line.now.empty()) {
+    const auto start = DateTime::ParseDisplayText(line.now);
+    if (!start) {
+      std::cerr << "error: --now must look like \"2026/01/01 09:00:00\", got \"" << line.now << "\"\n";
+      return 2;
+    }
+    line.game.clockStart = *start;
+  }
+  int width = 0;
+  int height = 0;
+  if (!line.window.empty()) {
+    const auto size = ParseSize(line.window);
+    if (!size) {
+      std::cerr << "error: --window wants WIDTHxHEIGHT, e.g. 720x1280, got \"" << line.window << "\"\n";
+      return 2;
+    }
+    width = size->first;
+    height = size->second;
+  }
+
+  if (!line.screenshot.empty()) {
+    const int status = TakeScreenshot(line, width > 0 ? width : 720, height > 0 ? height : 1280);
+    SDL_Quit();
+    return status;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    PrintNoDisplay(SDL_GetError());
+    return 1;
+  }
+  if (!OnRealDisplay()) {
+    SDL_Quit();
+    PrintNoDisplay("SDL found only its off-screen video driver");
+    return 1;
+  }
+  const int status = PlayInWindow(line, width, height, launched);
+  SDL_Quit();
+  return status;
+}

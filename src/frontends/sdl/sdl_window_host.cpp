@@ -1,0 +1,165 @@
+#include "frontends/sdl/sdl_window_host.h"
+
+#include <algorithm>
+
+#include "frontends/sdl/draw_list_renderer.h"
+#include "platform/engine.h"
+#include "platform/screen.h"
+
+namespace {
+
+// A frame that stalled (the window was dragged, the machine slept) counts as this long at most, so the game does
+// not leap ahead in one step.
+constexpr double kLongestFrameSeconds = 1.0 / 3.0;
+// While minimised the loop wakes this often even without events.
+constexpr int kMinimisedWaitMilliseconds = 250;
+
+// A portrait window of the screen's shape that fills most of the display's height.
+void FitToDisplay(int& width, int& height) {
+  SDL_Rect usable{0, 0, 0, 0};
+  int availableHeight = 0;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) availableHeight = usable.h;
+  if (availableHeight <= 0) availableHeight = 800;
+  height = std::clamp(availableHeight * 9 / 10, 320, static_cast<int>(Screen::LogicalSize.y));
+  width = height * static_cast<int>(Screen::LogicalSize.x) / static_cast<int>(Screen::LogicalSize.y);
+}
+
+}  // namespace
+
+SdlWindowHost::SdlWindowHost(const SpriteCatalogue& catalogue, FontLibrary& fonts)
+    : catalogue_(catalogue), fonts_(fonts) {}
+
+SdlWindowHost::~SdlWindowHost() {
+  drawer_.reset();
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+bool SdlWindowHost::Open(const WindowSettings& settings, std::string& error) {
+  int width = settings.width;
+  int height = settings.height;
+  if (width <= 0 || height <= 0) FitToDisplay(width, height);
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) {
+    error = std::string("window: cannot open a ") + std::to_string(width) + "x" + std::to_string(height) +
+            " window: " + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 180, 320);
+  const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsync);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    error = std::string("window: no renderer for the window: ") + SDL_GetError();
+    return false;
+  }
+  drawer_ = std::make_unique<DrawListRenderer>(renderer_, catalogue_, fonts_);
+  UpdateGeometry();
+  return true;
+}
+
+std::string SdlWindowHost::RendererName() const {
+  SDL_RendererInfo info{};
+  if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
+  return info.name;
+}
+
+void SdlWindowHost::UpdateGeometry() {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
+  // The renderer fits each frame the same way into the output it finds.
+  const Letterbox box = Letterbox::Fit(Screen::LogicalSize, pixelWidth, pixelHeight);
+  pointer_.SetGeometry({static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
+                       {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)}, box);
+}
+
+bool SdlWindowHost::HandleEvent(const SDL_Event& event, Engine& engine) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event.window, engine);
+      pointer_.Handle(event, engine);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      if (!engine.IsPaused()) engine.Pause();
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      if (engine.IsPaused() && !minimised_) engine.Resume();
+      break;
+    default:
+      pointer_.Handle(event, engine);
+      break;
+  }
+  return !closed_;
+}
+
+void SdlWindowHost::HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      if (minimised_) break;
+      minimised_ = true;
+      if (!engine.IsPaused()) engine.Pause();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (!minimised_) break;
+      minimised_ = false;
+      if (engine.IsPaused()) engine.Resume();
+      // The time spent minimised is not a frame.
+      lastFrameCounter_ = 0;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      engine.SetFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      engine.SetFocus(false);
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateGeometry();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlWindowHost::DrawAndPresent(Engine& engine) {
+  engine.BuildDrawList(list_);
+  drawer_->Render(list_);
+  SDL_RenderPresent(renderer_);
+  // Pointer events until the next frame land on what this frame showed.
+  UpdateGeometry();
+}
+
+long SdlWindowHost::Run(Engine& engine, long maxFrames) {
+  long presented = 0;
+  const double counterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!closed_ && (maxFrames <= 0 || presented < maxFrames)) {
+    SDL_Event event;
+    if (minimised_) {
+      if (SDL_WaitEventTimeout(&event, kMinimisedWaitMilliseconds) != 0) HandleEvent(event, engine);
+      continue;
+    }
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event, engine);
+    if (closed_) break;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double delta = lastFrameCounter_ == 0 ? 0.0 : static_cast<double>(now - lastFrameCounter_) / counterFrequency;
+    lastFrameCounter_ = now;
+    engine.Step(std::min(delta, kLongestFrameSeconds));
+    DrawAndPresent(engine);
+    ++presented;
+  }
+  return presented;
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "frontends/sdl/pointer_router.h"
+#include "platform/draw_list.h"
+
+class DrawListRenderer;
+class Engine;
+class FontLibrary;
+class SpriteCatalogue;
+
+struct WindowSettings {
+  // Window size in window coordinates; 0 × 0 fits a portrait window into the display.
+  int width = 0;
+  int height = 0;
+  bool vsync = true;
+  std::string title = "闇金屋";
+};
+
+// The game's window: a resizable, high-DPI window whose renderer draws the engine's draw list at the drawable
+// size (so text is rasterised at the size it is shown), and the window's events turned into what the game hears:
+// the pointer, pause and resume on minimise and restore, focus, and the close that ends the app. SDL video must be
+// initialised before Open.
+class SdlWindowHost {
+ public:
+  SdlWindowHost(const SpriteCatalogue& catalogue, FontLibrary& fonts);
+  ~SdlWindowHost();
+  SdlWindowHost(const SdlWindowHost&) = delete;
+  SdlWindowHost& operator=(const SdlWindowHost&) = delete;
+
+  bool Open(const WindowSettings& settings, std::string& error);
+
+  // Tells the game what the event means. False when the player closed the window.
+  bool HandleEvent(const SDL_Event& event, Engine& engine);
+  // Builds the engine's draw list, draws it and presents it.
+  void DrawAndPresent(Engine& engine);
+  // The frame loop: events, one engine step of the real time since the last frame, draw, present (paced by vsync;
+  // while minimised it waits for events instead). Runs until the window is closed, or for `maxFrames` presented
+  // frames when that is above 0. Returns the frames presented.
+  long Run(Engine& engine, long maxFrames = 0);
+  bool Closed() const { return closed_; }
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  const PointerRouter& pointer() const { return pointer_; }
+  std::string RendererName() const;
+
+ private:
+  void UpdateGeometry();
+  void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine);
+
+  const SpriteCatalogue& catalogue_;
+  FontLibrary& fonts_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<DrawListRenderer> drawer_;
+  DrawList list_;
+  PointerRouter pointer_;
+  std::uint64_t lastFrameCounter_ = 0;
+  bool minimised_ = false;
+  bool closed_ = false;
+};
