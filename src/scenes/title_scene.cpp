@@ -177,8 +177,8 @@ void Market(GameObject& canvas) {
   Stall(market, "StallRight", 592, "ui_title_stripe_green", "ui_title_goods_game", "ui_title_goods_bear");
   Image& street = Decor(market, "Street", "ui_street", {360, 1102}, {720, 356});
   street.color = Color::FromHex(0xC9A27E);
-  Decor(market, "ShopperLeft", "shopper_salaryman_0", {84, 1010}, {132, 132});
-  GameObject& right = Decor(market, "ShopperRight", "shopper_gal_0", {636, 1016}, {132, 132}).gameObject();
+  Decor(market, "ShopperLeft", "shopper_man_0", {84, 1010}, {132, 132});
+  GameObject& right = Decor(market, "ShopperRight", "shopper_woman_0", {636, 1016}, {132, 132}).gameObject();
   right.localScale = {-1.0f, 1.0f};  // walking towards the middle
 }
 
