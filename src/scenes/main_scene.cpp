@@ -15,6 +15,11 @@
 #include "state/scene_controller.h"
 #include "state/zem_debug.h"
 
+namespace {
+// Captions on the light secondary buttons.
+constexpr Color kCaption = Color::FromHex(0x3B1F4A);
+}  // namespace
+
 void MainScene::Build(Scene& scene, const GameContent& content) {
   GameObject& system = scene.CreateRoot("System");
   auto& controller = system.AddComponent<SceneController>();
@@ -45,15 +50,15 @@ void MainScene::Build(Scene& scene, const GameContent& content) {
   GameObject& debug = safe.CreateChild("Debug");
   debug.AnchorAt({0.5f, 0.0f}, {700, 120}, {0, 80});
   Button& speed = UiBuilder::CaptionButton(debug, "SpeedButton", "速度", "ui_button_secondary", {0.0f, 0.5f},
-                                           {200, 90}, {110, 0});
+                                           {200, 90}, {110, 0}, kCaption);
   Text& speedText = UiBuilder::Label(debug, "SpeedText", "1", 40, Color::White(), {0.0f, 0.5f}, {70, 90}, {250, 0});
   speedText.outlineColor = Color::FromHex(0x3B1F4A);
   speedText.outlineWidth = 3;
   gameManager.gameSpeedText = &speedText;
   Button& reset = UiBuilder::CaptionButton(debug, "ResetButton", "リセット", "ui_button_secondary", {1.0f, 0.5f},
-                                           {200, 90}, {-330, 0});
+                                           {200, 90}, {-330, 0}, kCaption);
   Button& title = UiBuilder::CaptionButton(debug, "TitleButton", "タイトル", "ui_button_secondary", {1.0f, 0.5f},
-                                           {200, 90}, {-110, 0});
+                                           {200, 90}, {-110, 0}, kCaption);
   bindings.Add(speed.onPress.Subscribe([&gameManager] { gameManager.ChangeGameSpeed(); }));
   bindings.Add(reset.onPress.Subscribe([&debugReset] { debugReset.CanPlayAllStages(); }));
   bindings.Add(title.onPress.Subscribe([&controller] { controller.LoadTitleScene(); }));

@@ -35,7 +35,8 @@ Text& UiBuilder::Label(GameObject& parent, const std::string& name, const std::s
 }
 
 Button& UiBuilder::CaptionButton(GameObject& parent, const std::string& name, const std::string& caption,
-                                 const std::string& sprite, Vec2 anchor, Vec2 size, Vec2 offset) {
+                                 const std::string& sprite, Vec2 anchor, Vec2 size, Vec2 offset,
+                                 Color captionColor) {
   GameObject& o = Picture(parent, name, sprite, anchor, size, offset);
   auto& button = o.AddComponent<Button>();
   GameObject& label = o.CreateChild("Label");
@@ -44,6 +45,6 @@ Button& UiBuilder::CaptionButton(GameObject& parent, const std::string& name, co
   text.text = caption;
   text.fontSize = size.y * 0.42f;
   text.bold = true;
-  text.color = Color::White();
+  text.color = captionColor;
   return button;
 }

@@ -21,5 +21,6 @@ class UiBuilder {
                      Color color, Vec2 anchor, Vec2 size, Vec2 offset = {});
   // A button picture with a centred caption (child "Label").
   static Button& CaptionButton(GameObject& parent, const std::string& name, const std::string& caption,
-                               const std::string& sprite, Vec2 anchor, Vec2 size, Vec2 offset = {});
+                               const std::string& sprite, Vec2 anchor, Vec2 size, Vec2 offset = {},
+                               Color captionColor = Color::White());
 };
