@@ -12,7 +12,12 @@ constexpr std::size_t kMinWeights = 6;
 constexpr std::size_t kMinShopperEntries = 9;
 constexpr std::size_t kShopperPicturesUsed = 3;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 
 ShopperDataBase ReadShopperCatalogue(const JsonFields& catalogues, std::string_view name) {
   ShopperDataBase shoppers;
