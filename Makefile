@@ -21,10 +21,13 @@ play: deps
 	cmake --build --preset release --target yamikin
 	./build/release/src/frontends/sdl/yamikin --data-dir "$(DATA_DIR)" $(ARGS)
 
+# hyperfine times the whole processes of the cold start comparison; it is only needed here.
 bench: deps
+	@./cmake/install-deps.sh hyperfine || echo "hyperfine is not available; timing with the programs' own clocks only"
 	cmake --preset release
-	cmake --build --preset release --target yamikin_bench
+	cmake --build --preset release --target yamikin_bench yamikin bare_sdl_first_frame
 	./build/release/bench/yamikin_bench
+	./bench/cold_start.sh build/release
 
 clang: deps
 	@./cmake/install-deps.sh clang-14 libc++-14-dev libc++abi-14-dev

@@ -20,23 +20,37 @@ constexpr float kHeight = 1280.0f;
 
 const Color kSignInk = Color::FromHex(0x3E2417);
 const Color kTitleGold = Color::FromHex(0xFFD447);
+const Color kNightSky = Color::FromHex(0x2A2054);
 
 // The title is laid out in screen pixels from the top-left, as it was drawn; anchors count from the bottom.
 Vec2 At(float x, float y) { return {x / kWidth, 1.0f - y / kHeight}; }
 
 // A picture that only decorates: it never takes the pointer, so the start control stays pressable wherever
-// scenery overlaps it.
-Image& Decor(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 screenCentre, Vec2 size) {
-  GameObject& o = UiBuilder::Picture(parent, name, sprite, At(screenCentre.x, screenCentre.y), size);
-  Image& image = *o.GetComponent<Image>();
+// scenery overlaps it. An empty sprite name draws a plain box in the image's colour.
+struct Decoration {
+  GameObject& object;
+  Image& image;
+};
+
+Decoration DecorAt(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 anchor, Vec2 size) {
+  GameObject& o = parent.CreateChild(name);
+  o.AnchorAt(anchor, size);
+  Image& image = o.AddComponent<Image>();
+  image.sprite = sprite;
   image.raycastTarget = false;
-  return image;
+  return {o, image};
+}
+
+Decoration Decor(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 screenCentre,
+                 Vec2 size) {
+  return DecorAt(parent, name, sprite, At(screenCentre.x, screenCentre.y), size);
 }
 
 void NightSky(GameObject& canvas, TitleMotion& motion) {
+  // The sky is one flat colour: a plain box, which costs the renderer nothing to prepare.
   GameObject& background = canvas.CreateChild("Background");
   background.StretchToParent();
-  background.AddComponent<Image>().sprite = "ui_title_sky";
+  background.AddComponent<Image>().color = kNightSky;
   // Warm light rises from the market below: bands of plain colour, stronger towards the street.
   GameObject& glow = canvas.CreateChild("Glow");
   glow.StretchToParent();
@@ -45,10 +59,10 @@ void NightSky(GameObject& canvas, TitleMotion& motion) {
   constexpr float kBandHeight = (kHeight - kGlowTop) / kBands;
   for (int i = 0; i < kBands; ++i) {
     const float y = kGlowTop + kBandHeight * (static_cast<float>(i) + 0.5f);
-    Image& band = Decor(glow, "Band" + std::to_string(i), "", {360, y}, {kWidth, kBandHeight + 1.0f});
+    Image& band = Decor(glow, "Band" + std::to_string(i), "", {360, y}, {kWidth, kBandHeight + 1.0f}).image;
     band.color = Color::FromHex(0xFF8A3D, 0.02f + 0.022f * static_cast<float>(i));
   }
-  Decor(canvas, "Moon", "ui_title_moon", {604, 128}, {132, 132}).gameObject().localRotation = -12.0f;
+  Decor(canvas, "Moon", "ui_title_moon", {604, 128}, {132, 132}).object.localRotation = -12.0f;
 
   struct Star {
     float x, y, size;
@@ -58,7 +72,8 @@ void NightSky(GameObject& canvas, TitleMotion& motion) {
   starField.StretchToParent();
   int index = 0;
   for (const Star& s : stars) {
-    motion.stars.push_back(&Decor(starField, "Star" + std::to_string(index++), "ui_title_star", {s.x, s.y}, {s.size, s.size}));
+    motion.stars.push_back(
+        &Decor(starField, "Star" + std::to_string(index++), "ui_title_star", {s.x, s.y}, {s.size, s.size}).image);
   }
 }
 
@@ -71,19 +86,19 @@ void LanternRope(GameObject& canvas, TitleMotion& motion) {
   constexpr float kHang = 20.0f;
   constexpr float kSag = 30.0f;
   const float halfAngle = std::atan2(kSag, 360.0f) * 180.0f / 3.14159265f;
-  Decor(rope, "RopeLeft", "ui_title_rope", {180, kRopeTop + kSag * 0.5f}, {364, 6}).gameObject().localRotation =
+  Decor(rope, "RopeLeft", "ui_title_rope", {180, kRopeTop + kSag * 0.5f}, {364, 6}).object.localRotation =
       -halfAngle;
-  Decor(rope, "RopeRight", "ui_title_rope", {540, kRopeTop + kSag * 0.5f}, {364, 6}).gameObject().localRotation =
+  Decor(rope, "RopeRight", "ui_title_rope", {540, kRopeTop + kSag * 0.5f}, {364, 6}).object.localRotation =
       halfAngle;
   const float xs[] = {64, 212, 360, 508, 656};
   int index = 0;
   for (const float x : xs) {
     const float ropeY = kRopeTop + kSag * (1.0f - std::fabs(x - 360.0f) / 360.0f);
     constexpr float kSize = 92.0f;
-    GameObject& lantern = UiBuilder::Picture(rope, "Lantern" + std::to_string(index++), "ui_title_lantern",
-                                             At(x, ropeY - kHang), {kSize * 0.8f, kSize});
+    GameObject& lantern = Decor(rope, "Lantern" + std::to_string(index++), "ui_title_lantern", {x, ropeY - kHang},
+                                {kSize * 0.8f, kSize})
+                              .object;
     lantern.pivot = {0.5f, 1.0f};  // it swings about the knot
-    lantern.GetComponent<Image>()->raycastTarget = false;
     motion.lanterns.push_back(&lantern);
   }
 }
@@ -91,8 +106,7 @@ void LanternRope(GameObject& canvas, TitleMotion& motion) {
 // The shop sign: the name in gold on dark wood, a money bag and a coin tucked on its corners, the slogan on a red
 // ribbon below.
 GameObject& ShopSign(GameObject& canvas) {
-  GameObject& sign = UiBuilder::Picture(canvas, "Logo", "ui_title_sign", At(360, 480), {640, 270});
-  sign.GetComponent<Image>()->raycastTarget = false;
+  GameObject& sign = Decor(canvas, "Logo", "ui_title_sign", {360, 480}, {640, 270}).object;
   Text& title = UiBuilder::Label(sign, "TitleText", "闇金屋", 172, kTitleGold, {0.5f, 0.54f}, {620, 210});
   title.bold = true;
   title.outlineColor = kSignInk;
@@ -101,12 +115,8 @@ GameObject& ShopSign(GameObject& canvas) {
                                    {400, 40});
   reading.bold = true;
 
-  GameObject& bag = UiBuilder::Picture(sign, "MoneyBag", "ui_title_money_bag", {0.04f, 0.1f}, {120, 120});
-  bag.localRotation = 14.0f;
-  bag.GetComponent<Image>()->raycastTarget = false;
-  GameObject& coin = UiBuilder::Picture(sign, "Coin", "ui_title_coin", {0.97f, 0.92f}, {88, 88});
-  coin.localRotation = -18.0f;
-  coin.GetComponent<Image>()->raycastTarget = false;
+  DecorAt(sign, "MoneyBag", "ui_title_money_bag", {0.04f, 0.1f}, {120, 120}).object.localRotation = 14.0f;
+  DecorAt(sign, "Coin", "ui_title_coin", {0.97f, 0.92f}, {88, 88}).object.localRotation = -18.0f;
   return sign;
 }
 
@@ -156,13 +166,14 @@ void Skyline(GameObject& parent) {
   for (const Building& b : buildings) {
     const std::string name = "Building" + std::to_string(index);
     Image& block = Decor(skyline, name, "", {b.left + b.width * 0.5f, (b.top + kGround) * 0.5f},
-                         {b.width, kGround - b.top});
+                         {b.width, kGround - b.top})
+                       .image;
     block.color = wall;
     // A row of windows just under the roof (the stalls hide the rest), not all of them lit.
     for (int column = 0; column < 3; ++column) {
       if ((column + index) % 3 == 1) continue;
       const float x = b.left + b.width * (0.25f + 0.25f * static_cast<float>(column));
-      Decor(skyline, name + "Window" + std::to_string(column), "", {x, b.top + 26.0f}, {14, 18}).color = lit;
+      Decor(skyline, name + "Window" + std::to_string(column), "", {x, b.top + 26.0f}, {14, 18}).image.color = lit;
     }
     ++index;
   }
@@ -175,10 +186,10 @@ void Market(GameObject& canvas) {
   Stall(market, "StallLeft", 128, "ui_title_stripe_red", "ui_title_goods_tshirt", "ui_title_goods_camera");
   Stall(market, "StallMiddle", 360, "ui_title_stripe_yellow", "ui_title_goods_watch", "ui_title_goods_ring");
   Stall(market, "StallRight", 592, "ui_title_stripe_green", "ui_title_goods_game", "ui_title_goods_bear");
-  Image& street = Decor(market, "Street", "ui_street", {360, 1102}, {720, 356});
+  Image& street = Decor(market, "Street", "ui_street", {360, 1102}, {720, 356}).image;
   street.color = Color::FromHex(0xC9A27E);
   Decor(market, "ShopperLeft", "shopper_man_0", {84, 1010}, {132, 132});
-  GameObject& right = Decor(market, "ShopperRight", "shopper_woman_0", {636, 1016}, {132, 132}).gameObject();
+  GameObject& right = Decor(market, "ShopperRight", "shopper_woman_0", {636, 1016}, {132, 132}).object;
   right.localScale = {-1.0f, 1.0f};  // walking towards the middle
 }
 
@@ -198,13 +209,22 @@ void TitleScene::Build(Scene& scene, const GameContent&) {
   motion.sign = &ShopSign(canvas);
   Slogan(canvas);
 
-  Button& start = UiBuilder::CaptionButton(canvas, "StartButton", "はじめる", "ui_button_primary", At(360, 1090),
-                                           {400, 128});
-  Text& caption = *start.gameObject().Child(0).GetComponent<Text>();
+  // The start control, shaped as UiBuilder's caption buttons are (a picture with a "Label" child), with a bigger,
+  // outlined caption.
+  GameObject& startObject = canvas.CreateChild("StartButton");
+  startObject.AnchorAt(At(360, 1090), {400, 128});
+  startObject.AddComponent<Image>().sprite = "ui_button_primary";
+  Button& start = startObject.AddComponent<Button>();
+  GameObject& label = startObject.CreateChild("Label");
+  label.StretchToParent();
+  Text& caption = label.AddComponent<Text>();
+  caption.text = "はじめる";
   caption.fontSize = 56;
+  caption.bold = true;
+  caption.color = Color::White();
   caption.outlineColor = Color::FromHex(0xB34A12);
   caption.outlineWidth = 3;
-  motion.startButton = &start.gameObject();
+  motion.startButton = &startObject;
   bindings.Add(start.onClick.Subscribe([&controller] { controller.LoadMainScene(); }));
 
   Text& version = UiBuilder::Label(canvas, "Version", "ver 1.0", 22, Color::FromHex(0xFFF4DC, 0.7f), At(640, 1250),

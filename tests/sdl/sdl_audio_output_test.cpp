@@ -36,4 +36,31 @@ TEST(SdlAudioOutput, WithoutAUsableDeviceFallsBackToTheSilentDriver) {
   }
 }
 
+// The clips are synthesised beside the game; a track asked for before they exist must still start.
+TEST(SdlAudioOutput, MusicAskedForDuringSynthesisStartsWhenTheClipsAreReady) {
+  const char* previous = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = previous != nullptr ? previous : "";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudioOutput audio;
+  ASSERT_TRUE(audio.Open());
+  const bool askedEarly = !audio.ClipsReady();
+  audio.PlayMusic(7);  // wraps to track 2
+  audio.WaitForClips();
+  ASSERT_TRUE(audio.ClipsReady());
+  // The audio callback picks the track up on its next run.
+  int playing = -1;
+  for (int waited = 0; waited < 3000 && playing < 0; waited += 10) {
+    playing = audio.CurrentMusicNumber();
+    if (playing < 0) SDL_Delay(10);
+  }
+  EXPECT_EQ(playing, 2) << (askedEarly ? "asked before the clips were ready" : "asked after");
+  audio.StopMusic();
+  EXPECT_EQ(audio.CurrentMusicNumber(), -1);
+  if (previous != nullptr) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+}
+
 }  // namespace

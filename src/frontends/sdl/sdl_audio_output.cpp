@@ -9,6 +9,21 @@
 SdlAudioOutput::~SdlAudioOutput() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The synthesis owns its share of the clips; quitting need not wait for it.
+  if (synthesis_.joinable()) synthesis_.detach();
+}
+
+void SdlAudioOutput::WaitForClips() {
+  if (synthesis_.joinable()) synthesis_.join();
+}
+
+int SdlAudioOutput::CurrentMusicNumber() {
+  if (device_ == 0 || !ClipsReady()) return -1;
+  SDL_LockAudioDevice(device_);
+  const AudioClip* playing = mixer_.CurrentMusic();
+  SDL_UnlockAudioDevice(device_);
+  if (playing == nullptr) return -1;
+  return static_cast<int>(playing - clips_->music.data());
 }
 
 bool SdlAudioOutput::OpenDevice() {
@@ -38,35 +53,54 @@ bool SdlAudioOutput::Open() {
     initialised_ = true;
     silent_ = true;
   }
-  const SoundSynth synth(spec_.freq);
-  effects_ = synth.Effects();
-  music_ = synth.MusicTracks();
+  clips_ = std::make_shared<Clips>();
+  synthesis_ = std::thread([clips = clips_, rate = spec_.freq] {
+    const SoundSynth synth(rate);
+    clips->effects = synth.Effects();
+    clips->music = synth.MusicTracks();
+    clips->ready.store(true, std::memory_order_release);
+  });
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
 void SdlAudioOutput::Callback(void* self, Uint8* stream, int bytes) {
   auto* output = static_cast<SdlAudioOutput*>(self);
+  if (output->pendingMusic_.load(std::memory_order_relaxed) >= 0 && output->ClipsReady()) {
+    output->mixer_.PlayMusic(output->MusicClip(output->pendingMusic_.exchange(-1)));
+  }
   const int channels = output->spec_.channels;
   const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * static_cast<std::size_t>(channels));
   output->mixer_.Mix(reinterpret_cast<float*>(stream), frames, channels);
 }
 
+const AudioClip* SdlAudioOutput::MusicClip(int number) const {
+  const auto& music = clips_->music;
+  if (number < 0 || music.empty()) return nullptr;
+  return &music[static_cast<std::size_t>(number) % music.size()];
+}
+
 void SdlAudioOutput::PlayMusic(int number) {
-  if (device_ == 0 || music_.empty()) return;
-  const auto index = static_cast<std::size_t>(((number % static_cast<int>(music_.size())) + static_cast<int>(music_.size())) %
-                                              static_cast<int>(music_.size()));
+  if (device_ == 0) return;
+  const int count = static_cast<int>(SoundSynth::kMusicCount);
+  const int wrapped = ((number % count) + count) % count;
   SDL_LockAudioDevice(device_);
-  mixer_.PlayMusic(&music_[index]);
+  if (ClipsReady()) {
+    pendingMusic_.store(-1);
+    mixer_.PlayMusic(MusicClip(wrapped));
+  } else {
+    pendingMusic_.store(wrapped);
+  }
   SDL_UnlockAudioDevice(device_);
 }
 
 void SdlAudioOutput::PlayEffect(int number) {
-  if (device_ == 0 || effects_.empty()) return;
-  const int count = static_cast<int>(effects_.size());
+  if (device_ == 0 || !ClipsReady() || clips_->effects.empty()) return;
+  const auto& effects = clips_->effects;
+  const int count = static_cast<int>(effects.size());
   const auto index = static_cast<std::size_t>(((number % count) + count) % count);
   SDL_LockAudioDevice(device_);
-  mixer_.PlayEffect(&effects_[index]);
+  mixer_.PlayEffect(&effects[index]);
   SDL_UnlockAudioDevice(device_);
 }
 
@@ -87,6 +121,7 @@ void SdlAudioOutput::SetEffectsMuted(bool muted) {
 void SdlAudioOutput::StopMusic() {
   if (device_ == 0) return;
   SDL_LockAudioDevice(device_);
+  pendingMusic_.store(-1);
   mixer_.PlayMusic(nullptr);
   SDL_UnlockAudioDevice(device_);
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -9,7 +12,8 @@
 
 // The game's sound through SDL: synthesises every effect and track once at start-up for the device's rate, then
 // mixes them in our own callback. With no usable audio device it falls back to SDL's silent driver and the game
-// runs on unchanged.
+// runs on unchanged. The synthesis (about half a second of work) runs beside the game so the first frame does not
+// wait for it: effects asked for before it is done are skipped, the music asked for starts as soon as it is there.
 class SdlAudioOutput {
  public:
   SdlAudioOutput() = default;
@@ -22,6 +26,12 @@ class SdlAudioOutput {
   bool Open();
   bool IsOpen() const { return device_ != 0; }
   bool IsSilentDriver() const { return silent_; }
+  // Every clip has been synthesised.
+  bool ClipsReady() const { return clips_ && clips_->ready.load(std::memory_order_acquire); }
+  // Waits until the clips are there (tests, tools).
+  void WaitForClips();
+  // The number of the track the mixer is playing, or -1.
+  int CurrentMusicNumber();
 
   // Numbers pick clips modulo the list length, as the game's sound lists do.
   void PlayMusic(int number);
@@ -38,14 +48,26 @@ class SdlAudioOutput {
   static constexpr float kFullMusicVolume = 0.45f;
   static constexpr float kFullEffectsVolume = 0.8f;
 
+  // Written by the synthesis thread until `ready`, read-only afterwards. Shared with that thread, so an output
+  // closed before the synthesis ends lets it finish on its own.
+  struct Clips {
+    std::vector<AudioClip> effects;
+    std::vector<AudioClip> music;
+    std::atomic<bool> ready{false};
+  };
+
   static void Callback(void* self, Uint8* stream, int bytes);
   bool OpenDevice();
+  // Under the device lock: the clip for a music number.
+  const AudioClip* MusicClip(int number) const;
 
   SDL_AudioDeviceID device_ = 0;
   SDL_AudioSpec spec_{};
   bool silent_ = false;
   bool initialised_ = false;
-  std::vector<AudioClip> effects_;
-  std::vector<AudioClip> music_;
+  std::shared_ptr<Clips> clips_;
+  std::thread synthesis_;
+  // The music asked for before the clips were ready (-1: none); the callback starts it once they are.
+  std::atomic<int> pendingMusic_{-1};
   AudioMixer mixer_;
 };
