@@ -136,7 +136,8 @@ float GalleryCards::Good(GameObject& parent, float top, const std::string& name,
   constexpr float kHeight = 180.0f;
   GameObject& row = UiBuilder::PictureBlock(parent, name, "ui_speech", {Padding, top, InnerWidth, kHeight}).gameObject();
   UiBuilder::PictureBlock(row, "Picture", item.ItemSprite(), {16, 22, 136, 136}).preserveAspect = true;
-  UiBuilder::LabelBlock(row, "Name", item.ItemName(), 28, kDarkBrown, {168, 14, 232, 80}).bold = true;
+  // The name may take two lines; the rarity marks and the value stand right of it.
+  UiBuilder::LabelBlock(row, "Name", item.ItemName(), 28, kDarkBrown, {168, 14, 300, 80}).bold = true;
   Text& marks = UiBuilder::LabelBlock(row, "Rarity", GalleryText::RarityMarks(item.Rarity()), 24, kGold,
                                       {400, 14, 224, 32});
   marks.alignH = TextAlignH::Right;
@@ -152,10 +153,12 @@ float GalleryCards::Good(GameObject& parent, float top, const std::string& name,
 }
 
 float GalleryCards::Pictures(GameObject& content, float top, const std::string& name, const std::string& title,
-                             const std::string& captionPrefix, const std::vector<std::string>& sprites) {
+                             const std::string& owner, const std::vector<std::string>& sprites) {
   constexpr int kColumns = 3;
   constexpr float kCellWidth = 200.0f;
-  constexpr float kCellHeight = 264.0f;
+  constexpr float kCellHeight = 292.0f;
+  // Picture names are ASCII; at 22 units this many fit on one line of a cell.
+  constexpr std::size_t kNameChars = 15;
   constexpr float kGapX = (InnerWidth - kColumns * kCellWidth) / (kColumns - 1);
   constexpr float kGapY = 16.0f;
   constexpr float kGridTop = 76.0f;
@@ -176,9 +179,12 @@ float GalleryCards::Pictures(GameObject& content, float top, const std::string& 
                                                 kGridTop + row * (kCellHeight + kGapY), kCellWidth, kCellHeight})
                            .gameObject();
     UiBuilder::PictureBlock(cell, "Art", sprites[i], {16, 12, 168, 168}).preserveAspect = true;
-    const std::string caption = captionPrefix.empty() ? std::to_string(i) : captionPrefix + " " + std::to_string(i);
-    Centred(UiBuilder::LabelBlock(cell, "Caption", caption, 24, kDarkBrown, {4, 186, kCellWidth - 8, 34})).bold = true;
-    Centred(UiBuilder::LabelBlock(cell, "SpriteName", sprites[i], 22, kGreyDeep, {4, 222, kCellWidth - 8, 30}));
+    Centred(UiBuilder::LabelBlock(cell, "Caption", GalleryText::PictureCaption(owner, static_cast<int>(i)), 24,
+                                  kDarkBrown, {4, 186, kCellWidth - 8, 34}))
+        .bold = true;
+    Text& file = UiBuilder::LabelBlock(cell, "SpriteName", GalleryText::PictureNameLines(sprites[i], kNameChars), 22,
+                                       kGreyDeep, {4, 222, kCellWidth - 8, 60});
+    file.alignH = TextAlignH::Center;
   }
   const auto rows = static_cast<float>((sprites.size() + kColumns - 1) / kColumns);
   const float height = kGridTop + rows * kCellHeight + std::max(0.0f, rows - 1) * kGapY + Padding;

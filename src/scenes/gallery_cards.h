@@ -25,9 +25,9 @@ class GalleryCards {
   // One district at `position` in opening order: its banner, collection time, lottery shares and goods.
   static float District(GameObject& content, float top, const Area& area, int position,
                         const std::vector<const Item*>& goods);
-  // A titled grid of pictures, each captioned "<captionPrefix> <number>" and with its picture name.
+  // A titled grid of pictures, each captioned with `owner` and its number, and with its picture name.
   static float Pictures(GameObject& content, float top, const std::string& name, const std::string& title,
-                        const std::string& captionPrefix, const std::vector<std::string>& sprites);
+                        const std::string& owner, const std::vector<std::string>& sprites);
 
  private:
   static float Good(GameObject& parent, float top, const std::string& name, const Item& item);

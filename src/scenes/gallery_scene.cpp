@@ -58,8 +58,9 @@ void GalleryScene::Build(Scene& scene, const GameContent& content) {
   next(GalleryCards::Section(list, y, "Collectors", "取り立て人", "雇う順"));
   const auto& collecters = catalogue.collecters.CollecterList();
   for (std::size_t i = 0; i < collecters.size(); ++i) {
-    const std::string title = "取り立て人" + std::to_string(i + 1);
-    next(GalleryCards::Pictures(list, y, "Collector" + std::to_string(i + 1), title, title, collecters[i].sprite));
+    const std::string number = std::to_string(i + 1);
+    next(GalleryCards::Pictures(list, y, "Collector" + number, "取り立て人" + number, number + "人目",
+                                collecters[i].sprite));
   }
 
   const std::string last = std::to_string(Catalogue::kLastStoryNumOfFirstShoppers);

@@ -32,6 +32,16 @@ std::vector<std::string> GalleryText::SharesByRarity(const std::vector<float>& w
   return shares;
 }
 
+std::string GalleryText::PictureCaption(const std::string& owner, int number) {
+  return owner + " #" + std::to_string(number);
+}
+
+std::string GalleryText::PictureNameLines(const std::string& name, std::size_t maxChars) {
+  const std::size_t cut = name.find('_');
+  if (name.size() <= maxChars || cut == std::string::npos || cut + 1 == name.size()) return name;
+  return name.substr(0, cut + 1) + "\n" + name.substr(cut + 1);
+}
+
 std::string GalleryText::Value(const Item& item) { return std::to_string(item.Value()) + "万円"; }
 
 std::string GalleryText::RarityMarks(int rarity) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ class GalleryText {
   // Each rarity's share of a district's lottery, commonest (★1) first, as "53%" or "2.5%" (one decimal, dropped
   // when it is 0). The district's weights list the highest rarity first. Nothing when they add up to 0.
   static std::vector<std::string> SharesByRarity(const std::vector<float>& weights);
+  // "まゆみ #0": whose picture and its number (the number the story scripts ask for).
+  static std::string PictureCaption(const std::string& owner, int number);
+  // A picture name fitted into a card: names longer than `maxChars` break after their first "_"
+  // ("shopper_\nmayumi_after_0"), so a long name keeps whole words instead of running out of its cell.
+  static std::string PictureNameLines(const std::string& name, std::size_t maxChars);
   static std::string Value(const Item& item);        // "5万円"
   static std::string RarityMarks(int rarity);        // "★★★"
   static std::string SalesGoal(const Item& item);    // "目標 20個"

@@ -118,7 +118,7 @@ TEST_F(GalleryTest, ShowsEveryPictureOfEveryCharacterCollectorAndShopper) {
     for (std::size_t n = 0; n < characters[i].sprite.size(); ++n) {
       const std::string cell = "Content/Character" + std::to_string(i + 1) + "/Picture" + std::to_string(n) + "/";
       EXPECT_EQ(Object(cell + "Art").GetComponent<Image>()->sprite, characters[i].sprite[n]);
-      EXPECT_EQ(TextAt(cell + "Caption"), name + " " + std::to_string(n));
+      EXPECT_EQ(TextAt(cell + "Caption"), name + " #" + std::to_string(n));
     }
   }
   std::vector<std::string> others;
@@ -199,9 +199,11 @@ TEST_F(GalleryTest, DraggingScrollsTheListAndClipsWhatLeavesTheScreen) {
   DrawList end;
   engine.BuildDrawList(end);
   const auto& late = catalogue().shoppers[1].ShopperLists();
-  const DrawCommand* lastCaption = Drawn(end, late.back().shopperSprite.back());
-  ASSERT_NE(lastCaption, nullptr);
-  EXPECT_LE(lastCaption->rect.yMax(), lastCaption->clip.yMax());
+  ASSERT_FALSE(end.commands.empty());
+  const DrawCommand& lastDrawn = end.commands.back();
+  EXPECT_EQ(lastDrawn.text, GalleryText::PictureNameLines(late.back().shopperSprite.back(), 15));
+  EXPECT_GE(lastDrawn.rect.y, lastDrawn.clip.y);
+  EXPECT_LE(lastDrawn.rect.yMax(), lastDrawn.clip.yMax());
 }
 
 }  // namespace

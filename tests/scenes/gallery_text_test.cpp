@@ -47,6 +47,13 @@ TEST(GalleryText, RewardDescribesWhatTheRewardReallyGrants) {
   }
 }
 
+TEST(GalleryText, LongPictureNamesBreakAfterTheirKind) {
+  EXPECT_EQ(GalleryText::PictureNameLines("chara_sabu_0", 15), "chara_sabu_0");
+  EXPECT_EQ(GalleryText::PictureNameLines("shopper_mayumi_after_0", 15), "shopper_\nmayumi_after_0");
+  EXPECT_EQ(GalleryText::PictureNameLines("averyveryverylongname", 15), "averyveryverylongname");
+  EXPECT_EQ(GalleryText::PictureCaption("不良1", 0), "不良1 #0");
+}
+
 TEST(GalleryText, ValueRarityAndGoalReadAsOnTheShopSheet) {
   Item item;
   item.value = 60000;
