@@ -2,6 +2,7 @@
 
 #include "platform/data_folder.h"
 #include "platform/log.h"
+#include "scenes/gallery_scene.h"
 #include "scenes/main_scene.h"
 #include "scenes/title_scene.h"
 #include "state/save_file.h"
@@ -26,15 +27,18 @@ GameApp::GameApp(GameOptions options)
   const GameContent* content = &content_;
   engine_->scenes().Register(TitleScene::Name, [content](Scene& scene) { TitleScene::Build(scene, *content); });
   engine_->scenes().Register(MainScene::Name, [content](Scene& scene) { MainScene::Build(scene, *content); });
+  engine_->scenes().Register(GalleryScene::Name, [content](Scene& scene) { GalleryScene::Build(scene, *content); });
 }
 
 GameApp::~GameApp() {
   if (!ended_) Quit();
 }
 
-void GameApp::Start() {
+void GameApp::Start() { Start(TitleScene::Name); }
+
+void GameApp::Start(const std::string& sceneName) {
   running_ = true;
-  engine_->scenes().LoadSceneNow(TitleScene::Name);
+  engine_->scenes().LoadSceneNow(sceneName);
 }
 
 void GameApp::WriteOut(bool sync) {

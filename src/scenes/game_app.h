@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/date_time.h"
 #include "platform/engine.h"
@@ -21,9 +22,9 @@ struct GameOptions {
 };
 
 // One run of the app: the engine with every service, the two stores opened in the data folder, the designers'
-// content, and the "Title" and "Main" scenes registered. Front ends make one, drive its engine, and end it with
-// Quit() (the way the app quits: components hear it, everything is written and synced) or Kill() (the process dies:
-// nothing more is written).
+// content, and the "Title", "Main" and "Gallery" scenes registered. Front ends make one, drive its engine, and end
+// it with Quit() (the way the app quits: components hear it, everything is written and synced) or Kill() (the
+// process dies: nothing more is written).
 class GameApp {
  public:
   explicit GameApp(GameOptions options);
@@ -33,6 +34,8 @@ class GameApp {
 
   // Loads the title scene, as the app does at launch.
   void Start();
+  // Launches into another registered scene instead (the designers' "Gallery", tools); see HasScene of scenes().
+  void Start(const std::string& sceneName);
   void Quit();
   void Kill();
   bool Running() const { return running_; }

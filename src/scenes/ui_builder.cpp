@@ -34,6 +34,34 @@ Text& UiBuilder::Label(GameObject& parent, const std::string& name, const std::s
   return label;
 }
 
+GameObject& UiBuilder::Block(GameObject& parent, const std::string& name, Rect fromTopLeft) {
+  GameObject& o = parent.CreateChild(name);
+  o.anchorMin = {0.0f, 1.0f};
+  o.anchorMax = {0.0f, 1.0f};
+  o.pivot = {0.0f, 1.0f};
+  o.sizeDelta = {fromTopLeft.width, fromTopLeft.height};
+  o.localPosition = {fromTopLeft.x, -fromTopLeft.y};
+  return o;
+}
+
+Image& UiBuilder::PictureBlock(GameObject& parent, const std::string& name, const std::string& sprite,
+                               Rect fromTopLeft) {
+  auto& image = Block(parent, name, fromTopLeft).AddComponent<Image>();
+  image.sprite = sprite;
+  return image;
+}
+
+Text& UiBuilder::LabelBlock(GameObject& parent, const std::string& name, const std::string& text, float fontSize,
+                            Color color, Rect fromTopLeft) {
+  auto& label = Block(parent, name, fromTopLeft).AddComponent<Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  label.alignH = TextAlignH::Left;
+  label.alignV = TextAlignV::Top;
+  return label;
+}
+
 Button& UiBuilder::CaptionButton(GameObject& parent, const std::string& name, const std::string& caption,
                                  const std::string& sprite, Vec2 anchor, Vec2 size, Vec2 offset,
                                  Color captionColor) {

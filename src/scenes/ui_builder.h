@@ -2,10 +2,12 @@
 #include <string>
 
 #include "platform/color.h"
+#include "platform/rect.h"
 #include "platform/vec2.h"
 
 class Button;
 class GameObject;
+class Image;
 class Scene;
 class Text;
 
@@ -19,6 +21,13 @@ class UiBuilder {
                              Vec2 size, Vec2 offset = {});
   static Text& Label(GameObject& parent, const std::string& name, const std::string& text, float fontSize,
                      Color color, Vec2 anchor, Vec2 size, Vec2 offset = {});
+  // An empty child placed by its rectangle measured from the parent's top-left corner, x right and y DOWN (for
+  // content laid out top-down, as scrolled lists are).
+  static GameObject& Block(GameObject& parent, const std::string& name, Rect fromTopLeft);
+  // The same with a picture, or with a label (left-aligned, top-aligned unless told otherwise).
+  static Image& PictureBlock(GameObject& parent, const std::string& name, const std::string& sprite, Rect fromTopLeft);
+  static Text& LabelBlock(GameObject& parent, const std::string& name, const std::string& text, float fontSize,
+                          Color color, Rect fromTopLeft);
   // A button picture with a centred caption (child "Label").
   static Button& CaptionButton(GameObject& parent, const std::string& name, const std::string& caption,
                                const std::string& sprite, Vec2 anchor, Vec2 size, Vec2 offset = {},

@@ -18,8 +18,9 @@ struct HeadlessRun {
   const nlohmann::json& LastDump() const { return dumps.back(); }
 };
 
+// `extraOptions` go on the command line as they stand (options of our own making, such as "--scene Gallery").
 inline HeadlessRun RunHeadless(const std::filesystem::path& dataDir, const std::string& script,
-                               const std::string& now = "2026/01/01 09:00:00") {
+                               const std::string& now = "2026/01/01 09:00:00", const std::string& extraOptions = "") {
   const std::filesystem::path scriptFile = dataDir.parent_path() / (dataDir.filename().string() + "-script.txt");
   {
     std::ofstream out(scriptFile);
@@ -27,7 +28,7 @@ inline HeadlessRun RunHeadless(const std::filesystem::path& dataDir, const std::
   }
   // Paths are our own temporary folders, quoted; nothing from outside reaches the shell.
   const std::string command = std::string("'") + YAMIKIN_HEADLESS_BIN + "' --data-dir '" + dataDir.string() +
-                              "' --seed 1 --now '" + now + "' '" + scriptFile.string() + "' 2>&1";
+                              "' --seed 1 --now '" + now + "' " + extraOptions + " '" + scriptFile.string() + "' 2>&1";
   HeadlessRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;

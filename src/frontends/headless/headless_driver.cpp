@@ -67,8 +67,12 @@ void Walk(const GameObject& o, Fn&& fn) {
 
 }  // namespace
 
-HeadlessDriver::HeadlessDriver(GameOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err), logScope_(std::make_unique<ScopedLogSink>(log_)) {
+HeadlessDriver::HeadlessDriver(GameOptions options, std::ostream& out, std::ostream& err, std::string startScene)
+    : options_(std::move(options)),
+      startScene_(std::move(startScene)),
+      out_(out),
+      err_(err),
+      logScope_(std::make_unique<ScopedLogSink>(log_)) {
   clockNow_ = options_.clockStart.value_or(DeviceClock::System().Now().TruncatedToSeconds());
   options_.clockStart = clockNow_;
 }
@@ -107,9 +111,14 @@ bool HeadlessDriver::StartApp() {
     err_ << "error: the game could not start: " << e.what() << "\n";
     return false;
   }
+  if (!app_->engine().scenes().HasScene(startScene_)) {
+    err_ << "error: --scene: the game has no scene named \"" << startScene_ << "\" (see docs/automation.md)\n";
+    StopApp(true);
+    return false;
+  }
   ApplyWorld();
   if (appSetup_) appSetup_(*app_);
-  app_->Start();
+  app_->Start(startScene_);
   return true;
 }
 

@@ -14,7 +14,8 @@
 // restart, kill) and the outside services' (ads, purchases, remote configuration), and prints state as JSON.
 class HeadlessDriver {
  public:
-  HeadlessDriver(GameOptions options, std::ostream& out, std::ostream& err);
+  // `startScene` is the scene the app launches into (at the first start and at every `start` and `restart`).
+  HeadlessDriver(GameOptions options, std::ostream& out, std::ostream& err, std::string startScene = "Title");
   ~HeadlessDriver();
 
   // Runs every line; stops at the first bad line. Returns the process exit code: 0, or 2 for a bad script.
@@ -49,6 +50,7 @@ class HeadlessDriver {
   bool Fail(const std::string& message);
 
   GameOptions options_;
+  std::string startScene_;
   std::ostream& out_;
   std::ostream& err_;
   RecordingLogSink log_;

@@ -9,10 +9,12 @@ int main(int argc, char** argv) {
   GameOptions options;
   std::string now;
   std::string script = "-";
+  std::string scene = "Title";
   cli.add_option("--data-dir", options.dataFolder, "the installation's data folder (saves live here)");
   cli.add_option("--assets", options.assetDir, "the game's designer data folder");
   cli.add_option("--seed", options.seed, "seed of the random source");
   cli.add_option("--now", now, "the device clock's start, \"YYYY/MM/DD hh:mm:ss\"");
+  cli.add_option("--scene", scene, "the scene the app starts in instead of the title (e.g. Gallery)");
   cli.add_option("script", script, "the script file, or - for standard input");
   CLI11_PARSE(cli, argc, argv);
 
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
     }
     options.clockStart = *start;
   }
-  HeadlessDriver driver(options, std::cout, std::cerr);
+  HeadlessDriver driver(options, std::cout, std::cerr, scene);
   if (script == "-") return driver.Run(std::cin, "<stdin>");
   std::ifstream file(script);
   if (!file) {
