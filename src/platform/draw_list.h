@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/color.h"
@@ -33,15 +34,16 @@ struct DrawCommand {
   // Final colour: the object's tint with every enclosing group's alpha already multiplied in.
   Color color = Color::White();
 
-  // Sprite
-  std::string sprite;
+  // Sprite. The names and texts point into the scene's components (a steady frame copies no strings): a draw
+  // list is good for the frame it was built in, until the scene next steps.
+  std::string_view sprite;
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1.0f;  // 0 to 1, for gauges
   bool fillFromEnd = false; // horizontal: from the right; vertical: from the top; radial: counter-clockwise
   bool preserveAspect = false;
 
   // Text
-  std::string text;
+  std::string_view text;
   float fontSize = 32.0f;
   bool bold = false;
   TextAlignH alignH = TextAlignH::Center;

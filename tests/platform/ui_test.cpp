@@ -41,7 +41,7 @@ class UiTest : public ::testing::Test {
     DrawList list;
     engine.BuildDrawList(list);
     std::vector<std::string> names;
-    for (const auto& c : list.commands) names.push_back(c.kind == DrawKind::Text ? "text:" + c.text : c.sprite);
+    for (const auto& c : list.commands) names.push_back(c.kind == DrawKind::Text ? "text:" + std::string(c.text) : std::string(c.sprite));
     return names;
   }
   Engine engine;
