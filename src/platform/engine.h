@@ -19,6 +19,7 @@
 #include "platform/pointer_input.h"
 #include "platform/scene_manager.h"
 #include "platform/screen.h"
+#include "platform/template_library.h"
 
 // The app as the game sees it: the frame loop and every engine service. One engine is current at a time (the
 // running app, or a test's); game components reach it through their scene.
@@ -40,6 +41,7 @@ class Engine {
   TaskScheduler& tasks() { return tasks_; }
   Random& random() { return random_; }
   TweenRunner& tweens() { return tweens_; }
+  TemplateLibrary& templates() { return templates_; }
   LocalServices& services() { return *services_; }
   // Where sound goes: the front end's device, or by default a recorder (tests and the headless dump read it).
   AudioOutput& audio() { return *audio_; }
@@ -84,6 +86,7 @@ class Engine {
   TaskScheduler tasks_;
   Random random_;
   TweenRunner tweens_;
+  TemplateLibrary templates_;
   DeviceClock deviceClock_ = DeviceClock::System();
   std::unique_ptr<LocalServices> services_;
   std::unique_ptr<AudioOutput> audio_;

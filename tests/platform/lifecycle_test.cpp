@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 
 namespace {
@@ -146,4 +147,26 @@ TEST(LayoutTest, AnchorsPivotsAndWorldMapping) {
   panel.localScale = {2.0f, 2.0f};
   panel.pivot = {0.0f, 0.0f};
   EXPECT_NEAR(box.WorldRect().width, 200.0f, 1e-3);
+}
+
+TEST_F(LifecycleTest, ATemplateCopyIsCreatedOnceItStandsWithItsFieldsWired) {
+  engine.scenes().Register("Main", [](Scene& scene) { scene.CreateRoot("Market"); });
+  engine.scenes().LoadSceneNow("Main");
+  engine.templates().Register("shopper", [](GameObject& parent) -> GameObject& {
+    GameObject& shopper = parent.CreateChild("Shopper");
+    auto& probe = shopper.AddComponent<Probe>("shopper");
+    probe.field = 3;
+    shopper.CreateChild("Face").AddComponent<Probe>("face");
+    return shopper;
+  });
+  GameObject* market = engine.scenes().ActiveScene()->Find("Market");
+  journal.clear();
+  GameObject* copy = engine.templates().Instantiate("shopper", *market);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<Probe>()->fieldSeenAtCreate, 3);
+  EXPECT_EQ(journal, (std::vector<std::string>{"shopper:create", "face:create", "shopper:enable", "face:enable"}));
+  RecordingLogSink log;
+  ScopedLogSink scoped(log);
+  EXPECT_EQ(engine.templates().Instantiate("nobody", *market), nullptr);
+  EXPECT_TRUE(log.Contains("nobody"));
 }
