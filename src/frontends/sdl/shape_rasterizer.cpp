@@ -122,11 +122,9 @@ std::uint32_t ShapeRasterizer::PixelAt(int x, int y) const {
     if (borderPx > 0.0f) Over(out, fill, Coverage(outer + borderPx));
     return Pack(out);
   }
-  const float cx = px - w * 0.5f;
-  const float faceHalfH = (h - lip) * 0.5f;
-  const float faceCy = py - faceHalfH;  // the face sits at the top
-  const float outer = RoundedBoxDistance(cx, py - h * 0.5f, w * 0.5f, h * 0.5f, radius);
-  const float face = lip > 0.0f ? RoundedBoxDistance(cx, faceCy, w * 0.5f, faceHalfH, radius) : outer;
+  const Distances distances = DistancesAt(px, py);
+  const float outer = distances.outer;
+  const float face = distances.face;
 
   if (lip > 0.0f) Over(out, accent, Coverage(outer));
   if (borderPx > 0.0f) Over(out, border, Coverage(face));
@@ -160,9 +158,28 @@ std::uint32_t ShapeRasterizer::PixelAt(int x, int y) const {
   return Pack(out);
 }
 
+ShapeRasterizer::Distances ShapeRasterizer::DistancesAt(float px, float py) const {
+  const float cx = px - w_ * 0.5f;
+  const float faceHalfH = (h_ - lip_) * 0.5f;
+  const float faceCy = py - faceHalfH;  // the face sits at the top
+  Distances d;
+  d.outer = RoundedBoxDistance(cx, py - h_ * 0.5f, w_ * 0.5f, h_ * 0.5f, radius_);
+  d.face = lip_ > 0.0f ? RoundedBoxDistance(cx, faceCy, w_ * 0.5f, faceHalfH, radius_) : d.outer;
+  return d;
+}
+
+bool ShapeRasterizer::Saturated(Distances d) const {
+  const float inside = d.face + borderPx_ + rimPx_;
+  if (shape_ == ShapeKind::Panel && inside > -3.0f * units_) return false;
+  return (lip_ <= 0.0f || Coverage(d.outer) >= 1.0f) && Coverage(d.face) >= 1.0f &&
+         Coverage(d.face + borderPx_) >= 1.0f && Coverage(inside) >= 1.0f;
+}
+
 int ShapeRasterizer::FlatFrom(int y) const {
   if (shape_ == ShapeKind::Arrow) return width_;
-  // The same arithmetic as PixelAt's distances, axis by axis: x enters a pixel only through these excesses.
+  // Either every distance stops changing along the row (the same arithmetic as the distances, axis by axis: x
+  // enters a pixel only through these excesses), or the pixel lies deep inside. Both hold from some column up to
+  // its mirror, as the distances grow away from the middle.
   const float py = static_cast<float>(y) + 0.5f;
   const float halfW = w_ * 0.5f;
   const float outerRadius = ClampRadius(radius_, halfW, h_ * 0.5f);
@@ -174,7 +191,7 @@ int ShapeRasterizer::FlatFrom(int y) const {
     const float cx = static_cast<float>(x) + 0.5f - halfW;
     const bool outerFlat = RowFlat(EdgeExcess(cx, halfW, outerRadius), outerQy);
     const bool faceFlat = lip_ <= 0.0f || RowFlat(EdgeExcess(cx, halfW, faceRadius), faceQy);
-    if (outerFlat && faceFlat) return x;
+    if ((outerFlat && faceFlat) || Saturated(DistancesAt(static_cast<float>(x) + 0.5f, py))) return x;
   }
   return width_;
 }

@@ -28,6 +28,15 @@ class ShapeRasterizer {
   static float RoundedBoxDistance(float px, float py, float halfWidth, float halfHeight, float radius);
 
  private:
+  // Signed distances (pixels) of a pixel centre to the whole shape and to its face (the part above a button's lip).
+  struct Distances {
+    float outer = 0.0f;
+    float face = 0.0f;
+  };
+  Distances DistancesAt(float px, float py) const;
+  // Deep enough inside that every edge covers it fully and no inner shading reaches it: its colour then depends on
+  // its row alone.
+  bool Saturated(Distances d) const;
   // The first column of row `y` from which, up to its mirror column, every pixel equals the row's middle one;
   // `width_` when there is no such stretch.
   int FlatFrom(int y) const;
