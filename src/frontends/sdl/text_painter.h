@@ -39,8 +39,10 @@ class TextPainter {
     std::uint64_t lastUsedFrame = 0;
   };
 
-  const TextLayoutResult& LayoutFor(const DrawCommand& command, TTF_Font* font, int pixelSize, float maxWidth);
-  const TextureCache::Entry* RunTexture(std::string_view text, TTF_Font* font, std::uint64_t salt);
+  const TextLayoutResult& LayoutFor(const DrawCommand& command, int pixelSize, float maxWidth);
+  // The fonts are asked for only when something must be measured or rendered: a steady frame leaves them alone.
+  const TextureCache::Entry* RunTexture(std::string_view text, int pixelSize, bool bold, int outlinePixels,
+                                        std::uint64_t salt);
   float EmojiWidth(std::string_view cluster, float emojiHeight);
 
   SDL_Renderer* renderer_;
