@@ -74,12 +74,12 @@ const TextureCache::Entry* TextPainter::RunTexture(std::string_view text, int pi
   return entry.texture != nullptr ? &entry : nullptr;
 }
 
-void TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox) {
-  if (command.text.empty() || command.color.a <= 0.0f) return;
+bool TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox, const SDL_Rect& visible) {
+  if (command.text.empty() || command.color.a <= 0.0f) return false;
   const float scale = letterbox.Scale();
   const int pixelSize = static_cast<int>(std::lround(command.fontSize * scale));
   const int ascentPx = fonts_.Ascent(pixelSize, command.bold);
-  if (ascentPx < 0) return;
+  if (ascentPx < 0) return false;
   const bool outlined = command.outlineColor.a > 0.0f && command.outlineWidth > 0.0f;
   const int outlinePx = outlined ? std::clamp(static_cast<int>(std::lround(command.outlineWidth * scale)), 1, 255) : 0;
 
@@ -99,6 +99,26 @@ void TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox) {
   const CommandPlacement placement(command, letterbox);
   const Color outlineTint = command.outlineColor.WithAlpha(command.outlineColor.a * command.color.a);
   const Color emojiTint = Color::White().WithAlpha(command.color.a);
+
+  // Everything drawn lies within the lines' extent, widened by an em for glyph overhangs, tall emoji and outlines.
+  float lineLeft = 0.0f;
+  float lineRight = 0.0f;
+  for (const TextLine& line : layout.lines) {
+    float left = 0.0f;
+    if (command.alignH == TextAlignH::Center) left = (boxWidth - line.width) * 0.5f;
+    if (command.alignH == TextAlignH::Right) left = boxWidth - line.width;
+    lineLeft = std::min(lineLeft, left);
+    lineRight = std::max(lineRight, left + line.width);
+  }
+  const float margin = static_cast<float>(pixelSize + outlinePx);
+  const Rect extent{(lineLeft - margin) / scale, (std::min(top, 0.0f) - margin) / scale,
+                    (lineRight - lineLeft + 2.0f * margin) / scale,
+                    (std::max(totalHeight, boxHeight) + std::fabs(std::min(top, 0.0f)) + 2.0f * margin) / scale};
+  const Rect shown = placement.OutputBounds(extent);
+  if (shown.x >= static_cast<float>(visible.x + visible.w) || shown.xMax() <= static_cast<float>(visible.x) ||
+      shown.y >= static_cast<float>(visible.y + visible.h) || shown.yMax() <= static_cast<float>(visible.y)) {
+    return false;
+  }
 
   // Outlines first, for the whole text, so no outline covers a neighbouring run's letters.
   for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
@@ -134,4 +154,5 @@ void TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox) {
       }
     }
   }
+  return true;
 }

@@ -27,7 +27,8 @@ class TextPainter {
   TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, EmojiCache& emoji)
       : renderer_(renderer), fonts_(fonts), emoji_(emoji) {}
 
-  void Draw(const DrawCommand& command, const Letterbox& letterbox);
+  // Draws the text unless all of its lines lie outside `visible` (output pixels); false when nothing was drawn.
+  bool Draw(const DrawCommand& command, const Letterbox& letterbox, const SDL_Rect& visible);
   void BeginFrame(std::uint64_t frame);
   std::size_t CachedRuns() const { return runs_.Size(); }
   std::size_t CachedLayouts() const { return layouts_.size(); }
