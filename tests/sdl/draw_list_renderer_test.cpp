@@ -245,3 +245,62 @@ TEST_F(RendererFixture, SteadyFramesReuseEveryTexture) {
 }
 
 }  // namespace
+
+namespace {
+
+// Scroll views hand their viewport down as each command's clip: what lies outside it must neither show nor cost.
+TEST_F(RendererFixture, ClipCutsCommandsAndSkipsThoseOutOfSight) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface_, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface_);
+  ASSERT_NE(renderer, nullptr);
+  {
+    DrawListRenderer drawer(renderer, *catalogue_, *fonts_);
+    const Rect viewport{100, 100, 400, 400};
+    const auto clipped = [&](DrawCommand c) {
+      c.clipped = true;
+      c.clip = viewport;
+      return c;
+    };
+    DrawCommand box;
+    box.kind = DrawKind::Box;
+    box.color = Color::FromHex(0x00FF00);
+    DrawList list = White();
+    DrawCommand across = box;
+    across.rect = {50, 200, 200, 100};  // half in the viewport, half out
+    list.commands.push_back(clipped(across));
+    DrawCommand below = box;
+    below.rect = {100, 600, 200, 100};  // on screen, below the viewport
+    list.commands.push_back(clipped(below));
+    DrawCommand offScreen = box;
+    offScreen.rect = {100, 1400, 200, 100};
+    list.commands.push_back(offScreen);
+    DrawCommand turned = box;
+    turned.rect = {520, 250, 100, 20};  // right of the viewport, and still when turned about its left end
+    turned.pivot = {520, 260};
+    turned.rotationDegrees = 90.0f;
+    list.commands.push_back(clipped(turned));
+    list.commands.push_back(clipped(Text("見えない", {120, 900, 300, 60}, 40)));
+    // A text whose box lies outside but whose one long line reaches into the viewport still shows.
+    DrawCommand overflowing = Text("はみ出して見える長い一行のテキストです", {20, 300, 60, 60}, 40);
+    overflowing.wrap = false;
+    overflowing.alignH = TextAlignH::Left;
+    overflowing.rect.x = -300;
+    list.commands.push_back(clipped(overflowing));
+    drawer.Render(list);
+    EXPECT_EQ(drawer.DrawnLastFrame(), 2u) << "the box across the edge and the overflowing text";
+    EXPECT_EQ(At(150, 250).r, 0) << "inside the viewport the box shows";
+    EXPECT_EQ(At(60, 250).r, 255) << "left of the viewport it is cut off";
+    EXPECT_EQ(At(150, 650).r, 255);
+    EXPECT_GT(CountPixels({100, 300, 400, 60}, IsDark), 50) << "the overflowing line's letters inside the viewport";
+
+    list.commands[3].pivot = {510, 260};  // half a turn about a point just outside lays it inside
+    list.commands[3].rotationDegrees = 180.0f;
+    drawer.Render(list);
+    EXPECT_EQ(drawer.DrawnLastFrame(), 3u);
+    EXPECT_EQ(At(450, 260).r, 0);
+  }
+  SDL_DestroyRenderer(renderer);
+}
+
+}  // namespace

@@ -21,8 +21,11 @@ class DrawListRenderer {
 
   DrawListRenderer(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, FontLibrary& fonts);
 
+  // Commands wholly outside the screen or their clip are skipped: nothing is prepared or blitted for them.
   void Render(const DrawList& list);
   const Letterbox& CurrentLetterbox() const { return letterbox_; }
+  // How many of the last frame's commands were drawn (the rest lay out of sight).
+  std::size_t DrawnLastFrame() const { return drawn_; }
 
   std::size_t CachedTextures() const {
     return emoji_.Size() + text_.CachedRuns() + sprites_.CachedShapes();
@@ -35,4 +38,5 @@ class DrawListRenderer {
   SpritePainter sprites_;
   Letterbox letterbox_;
   std::uint64_t frame_ = 0;
+  std::size_t drawn_ = 0;
 };

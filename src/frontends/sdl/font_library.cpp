@@ -44,7 +44,9 @@ FontPaths FontLibrary::Probe() {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (Face& face : faces_) {
+    if (face.font != nullptr) TTF_CloseFont(face.font);
+  }
   if (emoji_ != nullptr) TTF_CloseFont(emoji_);
   if (ttfStarted_) TTF_Quit();
 }
@@ -80,14 +82,31 @@ bool FontLibrary::Open(const FontPaths& paths, std::string& error) {
 
 TTF_Font* FontLibrary::Text(int pixelSize, bool bold, int outlinePixels) {
   if (pixelSize <= 0 || pixelSize > 4000 || regularPath_.empty()) return nullptr;
-  outlinePixels = std::min(outlinePixels, 255);
-  const std::uint32_t key = static_cast<std::uint32_t>(pixelSize) | (bold ? 1u << 12 : 0u) |
-                            (static_cast<std::uint32_t>(outlinePixels) << 13);
-  if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  TTF_Font* font = TTF_OpenFontIndex((bold ? boldPath_ : regularPath_).c_str(), pixelSize, 0);
-  if (font == nullptr) return nullptr;
-  if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  fonts_.emplace(key, font);
-  return font;
+  outlinePixels = std::clamp(outlinePixels, 0, 255);
+  Face& face = faces_[bold ? 1 : 0];
+  if (face.font == nullptr) {
+    face.font = TTF_OpenFontIndex((bold ? boldPath_ : regularPath_).c_str(), pixelSize, 0);
+    if (face.font == nullptr) return nullptr;
+    TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+    face.pixelSize = pixelSize;
+  }
+  if (face.pixelSize != pixelSize) {
+    if (TTF_SetFontSize(face.font, pixelSize) != 0) return nullptr;
+    face.pixelSize = pixelSize;
+  }
+  if (face.outline != outlinePixels) {
+    TTF_SetFontOutline(face.font, outlinePixels);
+    face.outline = outlinePixels;
+  }
+  return face.font;
+}
+
+int FontLibrary::Ascent(int pixelSize, bool bold) {
+  const std::uint32_t key = static_cast<std::uint32_t>(pixelSize) | (bold ? 1u << 31 : 0u);
+  if (const auto found = ascents_.find(key); found != ascents_.end()) return found->second;
+  TTF_Font* font = Text(pixelSize, bold);
+  if (font == nullptr) return -1;
+  const int ascent = TTF_FontAscent(font);
+  ascents_.emplace(key, ascent);
+  return ascent;
 }

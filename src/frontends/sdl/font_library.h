@@ -32,14 +32,25 @@ class FontLibrary {
   bool Open(const FontPaths& paths, std::string& error);
   bool Open(std::string& error) { return Open(Probe(), error); }
 
-  // Cached per (pixel size, weight, outline); nullptr if the size cannot be opened.
+  // The weight's face set to this pixel size and outline; nullptr if it cannot be. Each weight is opened once and
+  // resized as asked (opening the collection again costs milliseconds), so the pointer is good until the next call
+  // for the same weight: ask again right before each use.
   TTF_Font* Text(int pixelSize, bool bold, int outlinePixels = 0);
+  // The ascent at that size (pixels), remembered; -1 if the size cannot be set.
+  int Ascent(int pixelSize, bool bold);
   TTF_Font* Emoji() const { return emoji_; }
 
  private:
+  struct Face {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+    int outline = 0;
+  };
+
   std::string regularPath_;
   std::string boldPath_;
   TTF_Font* emoji_ = nullptr;
-  std::unordered_map<std::uint32_t, TTF_Font*> fonts_;
+  Face faces_[2];  // regular, bold
+  std::unordered_map<std::uint32_t, int> ascents_;
   bool ttfStarted_ = false;
 };

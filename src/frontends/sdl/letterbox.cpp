@@ -50,3 +50,15 @@ Vec2 CommandPlacement::PointToOutput(Vec2 local) const {
   }
   return box_.ToOutput(p);
 }
+
+Rect CommandPlacement::OutputBounds(Rect piece) const {
+  const Vec2 corners[4] = {PointToOutput({piece.x, piece.y}), PointToOutput({piece.xMax(), piece.y}),
+                           PointToOutput({piece.x, piece.yMax()}), PointToOutput({piece.xMax(), piece.yMax()})};
+  Vec2 low = corners[0];
+  Vec2 high = corners[0];
+  for (const Vec2& c : corners) {
+    low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+    high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}

@@ -39,6 +39,8 @@ class CommandPlacement {
   PlacedQuad Place(Rect piece) const;
   // A point of the box (local logical units) on the output, rotation and mirroring applied.
   Vec2 PointToOutput(Vec2 local) const;
+  // The output area a piece of the box covers once rotated: the bounds of its four corners.
+  Rect OutputBounds(Rect piece) const;
 
  private:
   const DrawCommand& command_;

@@ -54,89 +54,160 @@ float TriangleDistance(float px, float py, const float (&xs)[3], const float (&y
   return d;
 }
 
+// The rounded box distance split in its two axes: q is how far the point lies beyond the straight part of the
+// edge along that axis (negative inside it).
+float EdgeExcess(float p, float half, float radius) { return std::fabs(p) - (half - radius); }
+float ClampRadius(float radius, float halfWidth, float halfHeight) { return std::min({radius, halfWidth, halfHeight}); }
+
+// Whether a point with these excesses has the same distance as every point of its row nearer the middle: true
+// once the horizontal excess is no larger than the vertical one (and not positive), as the distance then depends
+// on the vertical one alone.
+bool RowFlat(float qx, float qy) { return qx <= std::min(qy, 0.0f); }
+
 }  // namespace
 
 float ShapeRasterizer::RoundedBoxDistance(float px, float py, float halfWidth, float halfHeight, float radius) {
-  radius = std::min({radius, halfWidth, halfHeight});
-  const float qx = std::fabs(px) - (halfWidth - radius);
-  const float qy = std::fabs(py) - (halfHeight - radius);
+  radius = ClampRadius(radius, halfWidth, halfHeight);
+  const float qx = EdgeExcess(px, halfWidth, radius);
+  const float qy = EdgeExcess(py, halfHeight, radius);
   const float ox = std::max(qx, 0.0f);
   const float oy = std::max(qy, 0.0f);
   return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
-void ShapeRasterizer::Paint(const SpriteArt& art, int width, int height, float unitsToPixels,
-                            std::vector<std::uint32_t>& pixels) {
-  pixels.assign(static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)), 0u);
-  if (width <= 0 || height <= 0) return;
-  const float w = static_cast<float>(width);
-  const float h = static_cast<float>(height);
-  const Rgba fill = FromColor(art.fill);
-  const Rgba border = FromColor(art.border);
-  const Rgba accent = art.accent.a > 0.0f ? FromColor(art.accent) : Darken(fill, 0.25f);
-  const float borderPx = art.border.a > 0.0f ? std::max(art.borderWidth * unitsToPixels, 1.0f) : 0.0f;
-  const Rgba rim = FromColor(art.rim);
-  const float rimPx = art.rim.a > 0.0f ? std::max(art.rimWidth * unitsToPixels, 1.0f) : 0.0f;
-  float radius = art.cornerRadius * unitsToPixels;
-  if (art.shape == ShapeKind::Badge || art.shape == ShapeKind::Gauge) radius = std::min(w, h) * 0.5f;
-
+ShapeRasterizer::ShapeRasterizer(const SpriteArt& art, int width, int height, float unitsToPixels)
+    : shape_(art.shape),
+      fill_(art.fill),
+      border_(art.border),
+      accent_(art.accent),
+      rim_(art.rim),
+      ground_(art.ground),
+      width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      w_(static_cast<float>(width_)),
+      h_(static_cast<float>(height_)),
+      units_(unitsToPixels) {
+  if (accent_.a <= 0.0f) accent_ = Color(fill_.r * 0.75f, fill_.g * 0.75f, fill_.b * 0.75f, fill_.a);
+  borderPx_ = art.border.a > 0.0f ? std::max(art.borderWidth * unitsToPixels, 1.0f) : 0.0f;
+  rimPx_ = art.rim.a > 0.0f ? std::max(art.rimWidth * unitsToPixels, 1.0f) : 0.0f;
+  radius_ = art.cornerRadius * unitsToPixels;
+  if (art.shape == ShapeKind::Badge || art.shape == ShapeKind::Gauge) radius_ = std::min(w_, h_) * 0.5f;
   // Buttons stand on a lip: the whole shape in the accent colour, the face raised above it.
-  const float lip = art.shape == ShapeKind::Button ? std::max(2.0f, std::round(h * 0.09f)) : 0.0f;
-  const float stripe = std::max(3.0f, 9.0f * unitsToPixels);
-  const float triX[3] = {0.0f, w, 0.0f};
-  const float triY[3] = {0.0f, h * 0.5f, h};
+  lip_ = art.shape == ShapeKind::Button ? std::max(2.0f, std::round(h_ * 0.09f)) : 0.0f;
+  stripe_ = std::max(3.0f, 9.0f * unitsToPixels);
+}
 
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const float px = static_cast<float>(x) + 0.5f;
-      const float py = static_cast<float>(y) + 0.5f;
-      Rgba out;
-      if (art.shape == ShapeKind::Arrow) {
-        // Pull the edges in by the rounding so the rounded triangle still fits its box.
-        const float round = std::min(radius, std::min(w, h) * 0.25f);
-        const float d = TriangleDistance(px, py, triX, triY) + round;
-        const float outer = d - round;
-        Over(out, borderPx > 0.0f ? border : fill, Coverage(outer));
-        if (borderPx > 0.0f) Over(out, fill, Coverage(outer + borderPx));
-        pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = Pack(out);
-        continue;
-      }
-      const float cx = px - w * 0.5f;
-      const float faceHalfH = (h - lip) * 0.5f;
-      const float faceCy = py - faceHalfH;  // the face sits at the top
-      const float outer = RoundedBoxDistance(cx, py - h * 0.5f, w * 0.5f, h * 0.5f, radius);
-      const float face = lip > 0.0f ? RoundedBoxDistance(cx, faceCy, w * 0.5f, faceHalfH, radius) : outer;
+std::uint32_t ShapeRasterizer::PixelAt(int x, int y) const {
+  const float w = w_;
+  const float h = h_;
+  const Rgba fill = FromColor(fill_);
+  const Rgba border = FromColor(border_);
+  const Rgba accent = FromColor(accent_);
+  const Rgba rim = FromColor(rim_);
+  const float borderPx = borderPx_;
+  const float rimPx = rimPx_;
+  const float radius = radius_;
+  const float lip = lip_;
+  const float px = static_cast<float>(x) + 0.5f;
+  const float py = static_cast<float>(y) + 0.5f;
+  Rgba out;
+  if (shape_ == ShapeKind::Arrow) {
+    const float triX[3] = {0.0f, w, 0.0f};
+    const float triY[3] = {0.0f, h * 0.5f, h};
+    // Pull the edges in by the rounding so the rounded triangle still fits its box.
+    const float round = std::min(radius, std::min(w, h) * 0.25f);
+    const float d = TriangleDistance(px, py, triX, triY) + round;
+    const float outer = d - round;
+    Over(out, borderPx > 0.0f ? border : fill, Coverage(outer));
+    if (borderPx > 0.0f) Over(out, fill, Coverage(outer + borderPx));
+    return Pack(out);
+  }
+  const Distances distances = DistancesAt(px, py);
+  const float outer = distances.outer;
+  const float face = distances.face;
 
-      if (lip > 0.0f) Over(out, accent, Coverage(outer));
-      if (borderPx > 0.0f) Over(out, border, Coverage(face));
-      Rgba body = fill;
-      if (rimPx > 0.0f) Over(out, rim, Coverage(face + borderPx));
-      const float inside = face + borderPx + rimPx;  // distance to the inner edge of the border and rim
-      switch (art.shape) {
-        case ShapeKind::Mat:
-          if (static_cast<int>(std::floor(py / stripe)) % 2 == 0) body = accent;
-          // A gentle lighter band along the mat's middle, as woven straw catches the light.
-          if (std::fabs(py - h * 0.5f) < h * 0.18f) body = Lighten(body, 0.08f);
-          break;
-        case ShapeKind::Button:
-        case ShapeKind::Gauge:
-          if (py < (h - lip) * 0.45f) body = Lighten(body, 0.16f);
-          break;
-        case ShapeKind::Panel:
-          if (art.ground.a > 0.0f && py > h * kGroundLine) body = FromColor(art.ground);
-          body = Lighten(body, std::clamp(0.08f - 0.16f * py / h, 0.0f, 0.08f));
-          // A soft inner rim keeps large panels from looking flat.
-          if (inside > -3.0f * unitsToPixels) body = Darken(body, 0.05f);
-          break;
-        case ShapeKind::Badge:
-          if (art.ground.a > 0.0f && py > h * kGroundLine) body = FromColor(art.ground);
-          // A soft sheen fading out towards the middle: a hard step would cut faces and goods in two.
-          body = Lighten(body, 0.14f * std::clamp(1.0f - py / (h * 0.6f), 0.0f, 1.0f));
-          break;
-        case ShapeKind::Arrow: break;
-      }
-      Over(out, body, Coverage(inside));
-      pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = Pack(out);
+  if (lip > 0.0f) Over(out, accent, Coverage(outer));
+  if (borderPx > 0.0f) Over(out, border, Coverage(face));
+  Rgba body = fill;
+  if (rimPx > 0.0f) Over(out, rim, Coverage(face + borderPx));
+  const float inside = face + borderPx + rimPx;  // distance to the inner edge of the border and rim
+  switch (shape_) {
+    case ShapeKind::Mat:
+      if (static_cast<int>(std::floor(py / stripe_)) % 2 == 0) body = accent;
+      // A gentle lighter band along the mat's middle, as woven straw catches the light.
+      if (std::fabs(py - h * 0.5f) < h * 0.18f) body = Lighten(body, 0.08f);
+      break;
+    case ShapeKind::Button:
+    case ShapeKind::Gauge:
+      if (py < (h - lip) * 0.45f) body = Lighten(body, 0.16f);
+      break;
+    case ShapeKind::Panel:
+      if (ground_.a > 0.0f && py > h * kGroundLine) body = FromColor(ground_);
+      body = Lighten(body, std::clamp(0.08f - 0.16f * py / h, 0.0f, 0.08f));
+      // A soft inner rim keeps large panels from looking flat.
+      if (inside > -3.0f * units_) body = Darken(body, 0.05f);
+      break;
+    case ShapeKind::Badge:
+      if (ground_.a > 0.0f && py > h * kGroundLine) body = FromColor(ground_);
+      // A soft sheen fading out towards the middle: a hard step would cut faces and goods in two.
+      body = Lighten(body, 0.14f * std::clamp(1.0f - py / (h * 0.6f), 0.0f, 1.0f));
+      break;
+    case ShapeKind::Arrow: break;
+  }
+  Over(out, body, Coverage(inside));
+  return Pack(out);
+}
+
+ShapeRasterizer::Distances ShapeRasterizer::DistancesAt(float px, float py) const {
+  const float cx = px - w_ * 0.5f;
+  const float faceHalfH = (h_ - lip_) * 0.5f;
+  const float faceCy = py - faceHalfH;  // the face sits at the top
+  Distances d;
+  d.outer = RoundedBoxDistance(cx, py - h_ * 0.5f, w_ * 0.5f, h_ * 0.5f, radius_);
+  d.face = lip_ > 0.0f ? RoundedBoxDistance(cx, faceCy, w_ * 0.5f, faceHalfH, radius_) : d.outer;
+  return d;
+}
+
+bool ShapeRasterizer::Saturated(Distances d) const {
+  const float inside = d.face + borderPx_ + rimPx_;
+  if (shape_ == ShapeKind::Panel && inside > -3.0f * units_) return false;
+  return (lip_ <= 0.0f || Coverage(d.outer) >= 1.0f) && Coverage(d.face) >= 1.0f &&
+         Coverage(d.face + borderPx_) >= 1.0f && Coverage(inside) >= 1.0f;
+}
+
+int ShapeRasterizer::FlatFrom(int y) const {
+  if (shape_ == ShapeKind::Arrow) return width_;
+  // Either every distance stops changing along the row (the same arithmetic as the distances, axis by axis: x
+  // enters a pixel only through these excesses), or the pixel lies deep inside. Both hold from some column up to
+  // its mirror, as the distances grow away from the middle.
+  const float py = static_cast<float>(y) + 0.5f;
+  const float halfW = w_ * 0.5f;
+  const float outerRadius = ClampRadius(radius_, halfW, h_ * 0.5f);
+  const float outerQy = EdgeExcess(py - h_ * 0.5f, h_ * 0.5f, outerRadius);
+  const float faceHalfH = (h_ - lip_) * 0.5f;
+  const float faceRadius = ClampRadius(radius_, halfW, faceHalfH);
+  const float faceQy = EdgeExcess(py - faceHalfH, faceHalfH, faceRadius);
+  for (int x = 0; x <= width_ - 1 - x; ++x) {
+    const float cx = static_cast<float>(x) + 0.5f - halfW;
+    const bool outerFlat = RowFlat(EdgeExcess(cx, halfW, outerRadius), outerQy);
+    const bool faceFlat = lip_ <= 0.0f || RowFlat(EdgeExcess(cx, halfW, faceRadius), faceQy);
+    if ((outerFlat && faceFlat) || Saturated(DistancesAt(static_cast<float>(x) + 0.5f, py))) return x;
+  }
+  return width_;
+}
+
+void ShapeRasterizer::Paint(std::vector<std::uint32_t>& pixels) const {
+  pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  const bool mirrored = shape_ != ShapeKind::Arrow;
+  for (int y = 0; y < height_; ++y) {
+    std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    if (!mirrored) {
+      for (int x = 0; x < width_; ++x) row[x] = PixelAt(x, y);
+      continue;
     }
+    // Columns x and width-1-x lie at the same distance from the middle, and the shapes are symmetric.
+    const int flat = FlatFrom(y);
+    for (int x = 0; x < flat && x <= width_ - 1 - x; ++x) row[x] = row[width_ - 1 - x] = PixelAt(x, y);
+    if (flat <= width_ - 1 - flat) std::fill(row + flat, row + width_ - flat, PixelAt(flat, y));
   }
 }

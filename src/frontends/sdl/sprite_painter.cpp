@@ -112,6 +112,23 @@ SpritePainter::Layer SpritePainter::ImageTexture(const SpriteArt& art) {
 }
 
 void SpritePainter::DrawBox(const DrawCommand& command, const Letterbox& letterbox) {
+  const bool whole = command.fillMethod == FillMethod::None || command.fillAmount >= 1.0f;
+  if (whole && std::fabs(command.rotationDegrees) <= 0.001f) {
+    // A plain rectangle is a fill: stretching the white texture over it costs the software renderer a scaled,
+    // filtered blit (and a scratch surface) for the same pixels.
+    const PlacedQuad quad = CommandPlacement(command, letterbox).Place({0, 0, command.rect.width, command.rect.height});
+    if (quad.width >= 1.0f && quad.height >= 1.0f) {
+      if (command.color.a <= 0.0f) return;
+      const bool opaque = command.color.a >= 1.0f;
+      if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, Channel(command.color.r), Channel(command.color.g), Channel(command.color.b),
+                             Channel(command.color.a));
+      const SDL_FRect area{quad.x, quad.y, quad.width, quad.height};
+      SDL_RenderFillRectF(renderer_, &area);
+      if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      return;
+    }
+  }
   DrawLayer({white_, kWhiteSize, kWhiteSize}, {0, 0, command.rect.width, command.rect.height}, command, letterbox,
             command.color);
 }

@@ -1,5 +1,6 @@
 #include "frontends/sdl/text_painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <SDL_ttf.h>
@@ -23,8 +24,7 @@ float TextPainter::EmojiWidth(std::string_view cluster, float emojiHeight) {
   return emojiHeight * static_cast<float>(entry->width) / static_cast<float>(entry->height);
 }
 
-const TextLayoutResult& TextPainter::LayoutFor(const DrawCommand& command, TTF_Font* font, int pixelSize,
-                                               float maxWidth) {
+const TextLayoutResult& TextPainter::LayoutFor(const DrawCommand& command, int pixelSize, float maxWidth) {
   const auto widthKey = static_cast<std::uint64_t>(std::lround(std::max(maxWidth, 0.0f)));
   const std::uint64_t salt = static_cast<std::uint64_t>(pixelSize) | (command.bold ? 1ull << 16 : 0ull) |
                              (command.wrap ? 1ull << 17 : 0ull) | (widthKey << 18);
@@ -41,6 +41,8 @@ const TextLayoutResult& TextPainter::LayoutFor(const DrawCommand& command, TTF_F
       command.text, maxWidth, command.wrap,
       [&](std::string_view piece, bool emoji) {
         if (emoji) return EmojiWidth(piece, emojiHeight);
+        TTF_Font* font = fonts_.Text(pixelSize, command.bold);
+        if (font == nullptr) return 0.0f;
         scratch_.assign(piece);
         int w = 0;
         int h = 0;
@@ -51,12 +53,16 @@ const TextLayoutResult& TextPainter::LayoutFor(const DrawCommand& command, TTF_F
   return cached.layout;
 }
 
-const TextureCache::Entry* TextPainter::RunTexture(std::string_view text, TTF_Font* font, std::uint64_t salt) {
+const TextureCache::Entry* TextPainter::RunTexture(std::string_view text, int pixelSize, bool bold, int outlinePixels,
+                                                   std::uint64_t salt) {
   const std::uint64_t key = TextureCache::Hash(text, salt);
   if (TextureCache::Entry* hit = runs_.Find(key, text)) return hit->texture != nullptr ? hit : nullptr;
   scratch_.assign(text);
   SDL_Texture* texture = nullptr;
-  if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255})) {
+  TTF_Font* font = fonts_.Text(pixelSize, bold, outlinePixels);
+  SDL_Surface* surface =
+      font != nullptr ? TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+  if (surface != nullptr) {
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
   }
@@ -68,32 +74,51 @@ const TextureCache::Entry* TextPainter::RunTexture(std::string_view text, TTF_Fo
   return entry.texture != nullptr ? &entry : nullptr;
 }
 
-void TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox) {
-  if (command.text.empty() || command.color.a <= 0.0f) return;
+bool TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox, const SDL_Rect& visible) {
+  if (command.text.empty() || command.color.a <= 0.0f) return false;
   const float scale = letterbox.Scale();
   const int pixelSize = static_cast<int>(std::lround(command.fontSize * scale));
-  TTF_Font* font = fonts_.Text(pixelSize, command.bold);
-  if (font == nullptr) return;
+  const int ascentPx = fonts_.Ascent(pixelSize, command.bold);
+  if (ascentPx < 0) return false;
   const bool outlined = command.outlineColor.a > 0.0f && command.outlineWidth > 0.0f;
-  const int outlinePx = outlined ? std::max(1, static_cast<int>(std::lround(command.outlineWidth * scale))) : 0;
-  TTF_Font* outlineFont = outlined ? fonts_.Text(pixelSize, command.bold, outlinePx) : nullptr;
+  const int outlinePx = outlined ? std::clamp(static_cast<int>(std::lround(command.outlineWidth * scale)), 1, 255) : 0;
 
   const float boxWidth = command.rect.width * scale;
   const float boxHeight = command.rect.height * scale;
-  const TextLayoutResult& layout = LayoutFor(command, font, pixelSize, boxWidth - 2.0f * static_cast<float>(outlinePx));
+  const TextLayoutResult& layout = LayoutFor(command, pixelSize, boxWidth - 2.0f * static_cast<float>(outlinePx));
 
   const float lineHeight = static_cast<float>(pixelSize) * kLineAdvance * command.lineSpacing;
   const float totalHeight = lineHeight * static_cast<float>(layout.lines.size());
   float top = 0.0f;
   if (command.alignV == TextAlignV::Middle) top = (boxHeight - totalHeight) * 0.5f;
   if (command.alignV == TextAlignV::Bottom) top = boxHeight - totalHeight;
-  const float ascent = static_cast<float>(TTF_FontAscent(font));
+  const float ascent = static_cast<float>(ascentPx);
   const float emojiHeight = static_cast<float>(pixelSize) * kEmojiHeight;
   const std::uint64_t fillSalt = static_cast<std::uint64_t>(pixelSize) | (command.bold ? 1ull << 16 : 0ull);
   const std::uint64_t outlineSalt = fillSalt | (static_cast<std::uint64_t>(outlinePx) << 17);
   const CommandPlacement placement(command, letterbox);
   const Color outlineTint = command.outlineColor.WithAlpha(command.outlineColor.a * command.color.a);
   const Color emojiTint = Color::White().WithAlpha(command.color.a);
+
+  // Everything drawn lies within the lines' extent, widened by an em for glyph overhangs, tall emoji and outlines.
+  float lineLeft = 0.0f;
+  float lineRight = 0.0f;
+  for (const TextLine& line : layout.lines) {
+    float left = 0.0f;
+    if (command.alignH == TextAlignH::Center) left = (boxWidth - line.width) * 0.5f;
+    if (command.alignH == TextAlignH::Right) left = boxWidth - line.width;
+    lineLeft = std::min(lineLeft, left);
+    lineRight = std::max(lineRight, left + line.width);
+  }
+  const float margin = static_cast<float>(pixelSize + outlinePx);
+  const Rect extent{(lineLeft - margin) / scale, (std::min(top, 0.0f) - margin) / scale,
+                    (lineRight - lineLeft + 2.0f * margin) / scale,
+                    (std::max(totalHeight, boxHeight) + std::fabs(std::min(top, 0.0f)) + 2.0f * margin) / scale};
+  const Rect shown = placement.OutputBounds(extent);
+  if (shown.x >= static_cast<float>(visible.x + visible.w) || shown.xMax() <= static_cast<float>(visible.x) ||
+      shown.y >= static_cast<float>(visible.y + visible.h) || shown.yMax() <= static_cast<float>(visible.y)) {
+    return false;
+  }
 
   // Outlines first, for the whole text, so no outline covers a neighbouring run's letters.
   for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
@@ -118,7 +143,8 @@ void TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox) {
           continue;
         }
         const TextureCache::Entry* entry =
-            pass == 0 ? RunTexture(piece, outlineFont, outlineSalt) : RunTexture(piece, font, fillSalt);
+            pass == 0 ? RunTexture(piece, pixelSize, command.bold, outlinePx, outlineSalt)
+                      : RunTexture(piece, pixelSize, command.bold, 0, fillSalt);
         if (entry == nullptr) continue;
         const float inset = pass == 0 ? static_cast<float>(outlinePx) : 0.0f;
         const Rect rect{(x - inset) / scale, (textTop - inset) / scale, static_cast<float>(entry->width) / scale,
@@ -128,4 +154,5 @@ void TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox) {
       }
     }
   }
+  return true;
 }

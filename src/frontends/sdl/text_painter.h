@@ -27,7 +27,8 @@ class TextPainter {
   TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, EmojiCache& emoji)
       : renderer_(renderer), fonts_(fonts), emoji_(emoji) {}
 
-  void Draw(const DrawCommand& command, const Letterbox& letterbox);
+  // Draws the text unless all of its lines lie outside `visible` (output pixels); false when nothing was drawn.
+  bool Draw(const DrawCommand& command, const Letterbox& letterbox, const SDL_Rect& visible);
   void BeginFrame(std::uint64_t frame);
   std::size_t CachedRuns() const { return runs_.Size(); }
   std::size_t CachedLayouts() const { return layouts_.size(); }
@@ -39,8 +40,10 @@ class TextPainter {
     std::uint64_t lastUsedFrame = 0;
   };
 
-  const TextLayoutResult& LayoutFor(const DrawCommand& command, TTF_Font* font, int pixelSize, float maxWidth);
-  const TextureCache::Entry* RunTexture(std::string_view text, TTF_Font* font, std::uint64_t salt);
+  const TextLayoutResult& LayoutFor(const DrawCommand& command, int pixelSize, float maxWidth);
+  // The fonts are asked for only when something must be measured or rendered: a steady frame leaves them alone.
+  const TextureCache::Entry* RunTexture(std::string_view text, int pixelSize, bool bold, int outlinePixels,
+                                        std::uint64_t salt);
   float EmojiWidth(std::string_view cluster, float emojiHeight);
 
   SDL_Renderer* renderer_;
