@@ -25,9 +25,10 @@ play: deps
 bench: deps
 	@./cmake/install-deps.sh hyperfine || echo "hyperfine is not available; timing with the programs' own clocks only"
 	cmake --preset release
-	cmake --build --preset release --target yamikin_bench yamikin bare_sdl_first_frame
+	cmake --build --preset release --target yamikin_bench yamikin bare_sdl_first_frame steady_frame_allocations
 	./build/release/bench/yamikin_bench
 	./bench/cold_start.sh build/release
+	./build/release/bench/steady_frame_allocations
 
 clang: deps
 	@./cmake/install-deps.sh clang-14 libc++-14-dev libc++abi-14-dev

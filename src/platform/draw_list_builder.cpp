@@ -59,7 +59,9 @@ void DrawListBuilder::Build(const SceneManager& scenes, Vec2 screenSize, DrawLis
   });
   order_.resize(used_);
   for (std::size_t i = 0; i < used_; ++i) order_[i] = i;
-  std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+  // The sequence breaks every tie, so a plain sort keeps the walk order; a stable sort would borrow a buffer from
+  // the heap every frame.
+  std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
     const Batch& x = batches_[a];
     const Batch& y = batches_[b];
     if (x.layerRank != y.layerRank) return x.layerRank < y.layerRank;

@@ -77,8 +77,12 @@ int SpritePainter::QuantizeSize(float pixels) {
 
 SpritePainter::Layer SpritePainter::ShapeTexture(const SpriteArt& art, float pixelWidth, float pixelHeight,
                                                  float unitsToPixels) {
-  const int w = QuantizeSize(pixelWidth);
-  const int h = QuantizeSize(pixelHeight);
+  // A shape shown at whole pixels (laid out, not animating) gets a texture of exactly that size, which the
+  // renderer copies without resampling; sizes in between are what tweens pass through, and share a size step.
+  const auto exact = [](float v) { return std::fabs(v - std::round(v)) < 0.01f && v >= 1.0f; };
+  const bool whole = exact(pixelWidth) && exact(pixelHeight);
+  const int w = whole ? static_cast<int>(std::lround(pixelWidth)) : QuantizeSize(pixelWidth);
+  const int h = whole ? static_cast<int>(std::lround(pixelHeight)) : QuantizeSize(pixelHeight);
   if (w > 8192 || h > 8192) return {};
   const std::uint64_t key = TextureCache::Hash(art.name, (static_cast<std::uint64_t>(w) << 20) | static_cast<std::uint64_t>(h));
   if (TextureCache::Entry* hit = shapes_.Find(key, art.name)) return {hit->texture, hit->width, hit->height};
