@@ -27,6 +27,8 @@ class DrawListRenderer {
   // How many of the last frame's commands were drawn (the rest lay out of sight).
   std::size_t DrawnLastFrame() const { return drawn_; }
 
+  EmojiCache& emoji() { return emoji_; }
+
   std::size_t CachedTextures() const {
     return emoji_.Size() + text_.CachedRuns() + sprites_.CachedShapes();
   }

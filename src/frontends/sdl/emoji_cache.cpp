@@ -1,5 +1,6 @@
 #include "frontends/sdl/emoji_cache.h"
 
+#include "frontends/sdl/emoji_prefetch.h"
 #include "frontends/sdl/font_library.h"
 #include "platform/log.h"
 
@@ -10,7 +11,9 @@ const TextureCache::Entry* EmojiCache::Get(std::string_view cluster) {
   SDL_Texture* texture = nullptr;
   if (font != nullptr) {
     scratch_.assign(cluster);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = prefetch_ != nullptr && prefetch_->Has(cluster)
+                               ? prefetch_->Take(cluster)
+                               : TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface != nullptr) {
       texture = SDL_CreateTextureFromSurface(renderer_, surface);
       SDL_FreeSurface(surface);

@@ -6,6 +6,7 @@
 
 #include "frontends/sdl/texture_cache.h"
 
+class EmojiPrefetch;
 class FontLibrary;
 
 // Colour emoji as textures: each cluster rendered once with the blended call at the emoji font's native size, then
@@ -18,10 +19,14 @@ class EmojiCache {
   const TextureCache::Entry* Get(std::string_view cluster);
   void BeginFrame(std::uint64_t frame) { cache_.BeginFrame(frame); }
   std::size_t Size() const { return cache_.Size(); }
+  // Pictures decoded ahead are taken from here instead of being decoded on the spot; nullptr stops that. The
+  // prefetch must outlive its use.
+  void UsePrefetch(EmojiPrefetch* prefetch) { prefetch_ = prefetch; }
 
  private:
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
+  EmojiPrefetch* prefetch_ = nullptr;
   TextureCache cache_;
   std::string scratch_;
 };

@@ -74,6 +74,7 @@ bool FontLibrary::Open(const FontPaths& paths, std::string& error) {
   if (Readable(paths.emoji)) {
     emoji_ = TTF_OpenFont(paths.emoji.c_str(), kEmojiPixelSize);
     if (emoji_ == nullptr) Log::Warning("fonts: cannot open " + paths.emoji + ": " + TTF_GetError());
+    if (emoji_ != nullptr) emojiPath_ = paths.emoji;
   } else {
     Log::Warning("fonts: Noto Color Emoji not found (install fonts-noto-color-emoji or set YAMIKIN_FONT_EMOJI)");
   }

@@ -39,6 +39,8 @@ class FontLibrary {
   // The ascent at that size (pixels), remembered; -1 if the size cannot be set.
   int Ascent(int pixelSize, bool bold);
   TTF_Font* Emoji() const { return emoji_; }
+  // The emoji font file, empty when it was not opened.
+  const std::string& EmojiPath() const { return emojiPath_; }
 
  private:
   struct Face {
@@ -49,6 +51,7 @@ class FontLibrary {
 
   std::string regularPath_;
   std::string boldPath_;
+  std::string emojiPath_;
   TTF_Font* emoji_ = nullptr;
   Face faces_[2];  // regular, bold
   std::unordered_map<std::uint32_t, int> ascents_;

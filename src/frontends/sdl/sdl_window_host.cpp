@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "frontends/sdl/draw_list_renderer.h"
+#include "frontends/sdl/emoji_prefetch.h"
+#include "frontends/sdl/font_library.h"
 #include "platform/engine.h"
 #include "platform/screen.h"
 
@@ -13,6 +15,8 @@ namespace {
 constexpr double kLongestFrameSeconds = 1.0 / 3.0;
 // While minimised the loop wakes this often even without events.
 constexpr int kMinimisedWaitMilliseconds = 250;
+// Threads decoding the first frame's emoji.
+constexpr int kEmojiWorkers = 4;
 
 // A portrait window of the screen's shape that fills most of the display's height.
 void FitToDisplay(int& width, int& height) {
@@ -137,7 +141,17 @@ void SdlWindowHost::HandleWindowEvent(const SDL_WindowEvent& event, Engine& engi
 
 void SdlWindowHost::DrawAndPresent(Engine& engine) {
   engine.BuildDrawList(list_);
-  drawer_->Render(list_);
+  if (firstFrame_) {
+    // The first frame decodes every emoji it shows; workers do that while this thread draws the rest.
+    firstFrame_ = false;
+    EmojiPrefetch prefetch(fonts_.EmojiPath(), FontLibrary::kEmojiPixelSize, EmojiPrefetch::ClustersIn(list_, catalogue_),
+                           kEmojiWorkers);
+    drawer_->emoji().UsePrefetch(&prefetch);
+    drawer_->Render(list_);
+    drawer_->emoji().UsePrefetch(nullptr);
+  } else {
+    drawer_->Render(list_);
+  }
   SDL_RenderPresent(renderer_);
   // Pointer events until the next frame land on what this frame showed.
   UpdateGeometry();

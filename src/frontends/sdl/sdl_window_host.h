@@ -61,6 +61,7 @@ class SdlWindowHost {
   DrawList list_;
   PointerRouter pointer_;
   std::uint64_t lastFrameCounter_ = 0;
+  bool firstFrame_ = true;
   bool minimised_ = false;
   bool closed_ = false;
 };

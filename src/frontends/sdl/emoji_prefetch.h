@@ -1,0 +1,63 @@
+#pragma once
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/draw_list.h"
+
+class SpriteCatalogue;
+
+// Colour emoji pictures decoded ahead of drawing. Decoding one from the emoji font costs about half a millisecond,
+// and the title alone shows over a dozen, so the first frame hands the clusters it is about to draw to a few worker
+// threads, each with its own emoji font object, and meanwhile draws everything else. Workers make surfaces only;
+// textures are made from them on the drawing thread, which waits for a picture only when it reaches one that is
+// still being decoded.
+class EmojiPrefetch {
+ public:
+  // Every distinct emoji cluster the list would draw: sprites drawn as emoji (and their accessories) and the emoji
+  // inside texts, in the order they appear.
+  static std::vector<std::string> ClustersIn(const DrawList& list, const SpriteCatalogue& catalogue);
+
+  // Opens `threads` emoji font objects from `fontPath` at `pixelSize` here (font files are opened on the calling
+  // thread only) and starts decoding the clusters on that many workers. Without a readable font nothing starts and
+  // every Take returns nullptr.
+  EmojiPrefetch(const std::string& fontPath, int pixelSize, std::vector<std::string> clusters, int threads);
+  // Waits for the workers and frees any picture nobody took.
+  ~EmojiPrefetch();
+  EmojiPrefetch(const EmojiPrefetch&) = delete;
+  EmojiPrefetch& operator=(const EmojiPrefetch&) = delete;
+
+  // Whether the cluster was handed out for decoding (and not taken yet).
+  bool Has(std::string_view cluster) const;
+  // The decoded picture, waiting for it if a worker is still on it; the caller owns the surface. nullptr when the
+  // cluster was never asked for, was already taken, or the font has no picture for it.
+  SDL_Surface* Take(std::string_view cluster);
+  // How many workers run (0 when the font could not be opened).
+  std::size_t Workers() const { return workers_.size(); }
+
+ private:
+  struct Job {
+    std::string cluster;
+    SDL_Surface* surface = nullptr;
+    bool done = false;
+    bool taken = false;
+  };
+
+  void Work(TTF_Font* font);
+
+  std::vector<Job> jobs_;
+  std::unordered_map<std::string_view, std::size_t> index_;
+  std::vector<TTF_Font*> fonts_;  // one per worker: a font object is used by one thread only
+  std::vector<std::thread> workers_;
+  mutable std::mutex mutex_;
+  std::condition_variable finished_;
+  std::size_t next_ = 0;
+};

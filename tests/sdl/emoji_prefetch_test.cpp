@@ -1,0 +1,141 @@
+#include "frontends/sdl/emoji_prefetch.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include "frontends/sdl/draw_list_renderer.h"
+#include "frontends/sdl/font_library.h"
+#include "platform/sprite_catalogue.h"
+
+namespace {
+
+class EmojiPrefetchFixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    catalogue_ = new SpriteCatalogue(*SpriteCatalogue::Parse(R"({
+      "sprites": {
+        "panel": {"shape": "panel", "size": [200, 100], "color": "#3366CC"},
+        "smile": {"emoji": "😀", "size": [100, 100]},
+        "medal": {"emoji": "⭐", "size": [100, 100], "accessory": "🍀"}
+      }})", "test sprites", "", error));
+    fonts_ = new FontLibrary();
+    ASSERT_TRUE(fonts_->Open(error)) << error;
+  }
+  static void TearDownTestSuite() {
+    delete fonts_;
+    delete catalogue_;
+  }
+  void SetUp() override {
+    if (fonts_->Emoji() == nullptr) GTEST_SKIP() << "no colour emoji font here";
+  }
+
+  static DrawCommand Sprite(const char* name, Rect rect) {
+    DrawCommand c;
+    c.kind = DrawKind::Sprite;
+    c.sprite = name;
+    c.rect = rect;
+    c.pivot = rect.center();
+    return c;
+  }
+  static DrawCommand Text(const char* text, Rect rect) {
+    DrawCommand c;
+    c.kind = DrawKind::Text;
+    c.text = text;
+    c.rect = rect;
+    c.fontSize = 48;
+    c.color = Color::Black();
+    return c;
+  }
+  static bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
+    for (int y = 0; y < a->h; ++y) {
+      const auto* rowA = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
+      const auto* rowB = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+      if (std::memcmp(rowA, rowB, static_cast<std::size_t>(a->w) * a->format->BytesPerPixel) != 0) return false;
+    }
+    return true;
+  }
+  // The list drawn by a fresh renderer, with or without emoji decoded ahead.
+  static SDL_Surface* Render(const DrawList& list, bool prefetch) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+      DrawListRenderer drawer(renderer, *catalogue_, *fonts_);
+      EmojiPrefetch ahead(fonts_->EmojiPath(), FontLibrary::kEmojiPixelSize,
+                          prefetch ? EmojiPrefetch::ClustersIn(list, *catalogue_) : std::vector<std::string>{}, 3);
+      drawer.emoji().UsePrefetch(&ahead);
+      drawer.Render(list);
+      drawer.emoji().UsePrefetch(nullptr);
+    }
+    SDL_DestroyRenderer(renderer);
+    return surface;
+  }
+
+  static SpriteCatalogue* catalogue_;
+  static FontLibrary* fonts_;
+};
+
+SpriteCatalogue* EmojiPrefetchFixture::catalogue_ = nullptr;
+FontLibrary* EmojiPrefetchFixture::fonts_ = nullptr;
+
+TEST_F(EmojiPrefetchFixture, FindsEveryEmojiTheListDrawsOnceInOrder) {
+  DrawList list;
+  list.commands.push_back(Sprite("panel", {0, 0, 100, 100}));
+  list.commands.push_back(Sprite("medal", {0, 0, 100, 100}));
+  list.commands.push_back(Text("お金💰と⭐️、1️⃣", {0, 0, 600, 100}));
+  list.commands.push_back(Sprite("smile", {0, 0, 100, 100}));
+  list.commands.push_back(Text("闇金屋 💰", {0, 0, 600, 100}));
+  list.commands.push_back(Sprite("medal", {0, 0, 100, 100}));
+  EXPECT_EQ(EmojiPrefetch::ClustersIn(list, *catalogue_),
+            (std::vector<std::string>{"⭐", "🍀", "💰", "⭐️", "1️⃣", "😀"}));
+}
+
+TEST_F(EmojiPrefetchFixture, WorkersDecodeTheSamePicturesAsTheFontDoesHere) {
+  const std::vector<std::string> clusters{"😀", "💰", "🍀", "⭐", "🏠", "💴", "🚗", "📦", "😀"};
+  EmojiPrefetch ahead(fonts_->EmojiPath(), FontLibrary::kEmojiPixelSize, clusters, 4);
+  EXPECT_EQ(ahead.Workers(), 4u);
+  EXPECT_FALSE(ahead.Has("🐱"));
+  EXPECT_EQ(ahead.Take("🐱"), nullptr);
+  // Taken in the opposite order to the workers', so some takes wait and some find the picture done.
+  for (auto it = clusters.rbegin(); it != clusters.rend() - 1; ++it) {
+    SCOPED_TRACE(*it);
+    ASSERT_TRUE(ahead.Has(*it));
+    SDL_Surface* taken = ahead.Take(*it);
+    ASSERT_NE(taken, nullptr);
+    SDL_Surface* direct = TTF_RenderUTF8_Blended(fonts_->Emoji(), it->c_str(), SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(direct, nullptr);
+    EXPECT_TRUE(SamePixels(taken, direct));
+    SDL_FreeSurface(direct);
+    SDL_FreeSurface(taken);
+    EXPECT_FALSE(ahead.Has(*it)) << "a picture is handed out once";
+    EXPECT_EQ(ahead.Take(*it), nullptr);
+  }
+}
+
+TEST_F(EmojiPrefetchFixture, PicturesNobodyTakesAreFreedAndAMissingFontDecodesNothing) {
+  { EmojiPrefetch untaken(fonts_->EmojiPath(), FontLibrary::kEmojiPixelSize, {"😀", "💰", "🍀"}, 2); }
+  EmojiPrefetch without("", FontLibrary::kEmojiPixelSize, {"😀"}, 2);
+  EXPECT_EQ(without.Workers(), 0u);
+  EXPECT_EQ(without.Take("😀"), nullptr);
+}
+
+TEST_F(EmojiPrefetchFixture, AFrameDrawnWithPicturesDecodedAheadIsPixelIdentical) {
+  DrawList list;
+  list.clearColor = Color::White();
+  list.commands.push_back(Sprite("medal", {20, 20, 120, 120}));
+  list.commands.push_back(Sprite("smile", {200, 20, 120, 120}));
+  list.commands.push_back(Text("お金💰と🍀の店😀", {10, 200, 340, 200}));
+  SDL_Surface* plain = Render(list, false);
+  SDL_Surface* ahead = Render(list, true);
+  EXPECT_TRUE(SamePixels(plain, ahead));
+  SDL_FreeSurface(plain);
+  SDL_FreeSurface(ahead);
+}
+
+}  // namespace
