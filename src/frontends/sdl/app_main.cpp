@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <SDL.h>
 
@@ -101,19 +102,40 @@ int TakeScreenshot(const CommandLine& line, int width, int height) {
 }
 
 int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_point launched) {
-  const auto sprites = LoadSprites(line.game);
-  if (!sprites) return 1;
+  // Opening the fonts is the longest piece of loading and touches nothing else, so it runs on its own thread while
+  // this one reads the sprites and the game's content and opens the window. Nothing here uses the fonts before the
+  // join: the window only keeps a reference to them.
   FontLibrary fonts;
+  std::string fontError;
+  bool fontsOpen = false;
+  std::thread fontLoader([&fonts, &fontError, &fontsOpen] { fontsOpen = fonts.Open(fontError); });
+  const auto sprites = LoadSprites(line.game);
+  std::unique_ptr<GameApp> app;
   std::string error;
-  if (!fonts.Open(error)) {
+  if (sprites) {
+    try {
+      app = std::make_unique<GameApp>(line.game);
+    } catch (const std::exception& e) {
+      error = std::string("the game could not start: ") + e.what();
+    }
+  }
+  std::optional<SdlWindowHost> host;
+  WindowSettings settings;
+  settings.width = width;
+  settings.height = height;
+  if (app) {
+    host.emplace(*sprites, fonts);
+    if (!host->Open(settings, error)) app->Quit();
+  }
+  fontLoader.join();
+  if (!sprites) return 1;
+  if (!app) {
     std::cerr << "error: " << error << "\n";
     return 1;
   }
-  std::unique_ptr<GameApp> app;
-  try {
-    app = std::make_unique<GameApp>(line.game);
-  } catch (const std::exception& e) {
-    std::cerr << "error: the game could not start: " << e.what() << "\n";
+  if (!fontsOpen || !error.empty()) {
+    std::cerr << "error: " << (error.empty() ? fontError : error) << "\n";
+    if (error.empty()) app->Quit();
     return 1;
   }
   if (line.gallery && !app->engine().scenes().HasScene(kGallerySceneName)) {
@@ -128,33 +150,24 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
   // A desktop window has no notch or rounded corners: all of it is safe.
   engine.screen().SetSafeArea({0.0f, 0.0f, Screen::LogicalSize.x, Screen::LogicalSize.y});
 
-  SdlWindowHost host(*sprites, fonts);
-  WindowSettings settings;
-  settings.width = width;
-  settings.height = height;
-  if (!host.Open(settings, error)) {
-    std::cerr << "error: " << error << "\n";
-    app->Quit();
-    return 1;
-  }
   app->Start();
   if (line.gallery) engine.scenes().LoadSceneNow(kGallerySceneName);
 
   if (line.firstFrameExit) {
-    host.Run(engine, 1);
+    host->Run(engine, 1);
     std::printf("first frame presented after %.1f ms (renderer %s)\n", MillisecondsSince(launched),
-                host.RendererName().c_str());
+                host->RendererName().c_str());
   } else if (line.benchFrames > 0) {
     constexpr long kWarmUpFrames = 30;
-    host.Run(engine, kWarmUpFrames);
+    host->Run(engine, kWarmUpFrames);
     const Clock::time_point start = Clock::now();
-    const long frames = host.Run(engine, line.benchFrames);
+    const long frames = host->Run(engine, line.benchFrames);
     const double perFrame = MillisecondsSince(start) / static_cast<double>(frames > 0 ? frames : 1);
     std::printf("%ld frames of \"%s\" on renderer %s: %.2f ms per frame, %.0f frames per second\n", frames,
                 engine.scenes().ActiveScene() ? engine.scenes().ActiveScene()->name().c_str() : "",
-                host.RendererName().c_str(), perFrame, 1000.0 / perFrame);
+                host->RendererName().c_str(), perFrame, 1000.0 / perFrame);
   } else {
-    host.Run(engine);
+    host->Run(engine);
   }
   // Closing the window is the app quitting: components hear it and every store is written and synced.
   app->Quit();

@@ -71,6 +71,10 @@ bool FontLibrary::Open(const FontPaths& paths, std::string& error) {
     error = "fonts: cannot open " + regularPath_ + ": " + TTF_GetError();
     return false;
   }
+  // The bold face is opened now too, though it is asked for only when drawing: opening a collection takes
+  // milliseconds, better spent while loading (a front end may open the fonts on a loading thread) than in the first
+  // frame.
+  if (Text(32, true) == nullptr) Log::Warning("fonts: cannot open " + boldPath_ + ": " + TTF_GetError());
   if (Readable(paths.emoji)) {
     emoji_ = TTF_OpenFont(paths.emoji.c_str(), kEmojiPixelSize);
     if (emoji_ == nullptr) Log::Warning("fonts: cannot open " + paths.emoji + ": " + TTF_GetError());
