@@ -28,6 +28,7 @@ class DrawListRenderer {
   std::size_t DrawnLastFrame() const { return drawn_; }
 
   EmojiCache& emoji() { return emoji_; }
+  TextPainter& text() { return text_; }
 
   std::size_t CachedTextures() const {
     return emoji_.Size() + text_.CachedRuns() + sprites_.CachedShapes();

@@ -5,6 +5,7 @@
 #include "frontends/sdl/draw_list_renderer.h"
 #include "frontends/sdl/emoji_prefetch.h"
 #include "frontends/sdl/font_library.h"
+#include "frontends/sdl/text_run_prefetch.h"
 #include "platform/engine.h"
 #include "platform/screen.h"
 
@@ -142,12 +143,20 @@ void SdlWindowHost::HandleWindowEvent(const SDL_WindowEvent& event, Engine& engi
 void SdlWindowHost::DrawAndPresent(Engine& engine) {
   engine.BuildDrawList(list_);
   if (firstFrame_) {
-    // The first frame decodes every emoji it shows; workers do that while this thread draws the rest.
+    // The first frame decodes every emoji and renders every text run it shows; workers do that while this thread
+    // draws the pictures.
     firstFrame_ = false;
-    EmojiPrefetch prefetch(fonts_.EmojiPath(), FontLibrary::kEmojiPixelSize, EmojiPrefetch::ClustersIn(list_, catalogue_),
-                           kEmojiWorkers);
-    drawer_->emoji().UsePrefetch(&prefetch);
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
+    const float scale = Letterbox::Fit(list_.screenSize, pixelWidth, pixelHeight).Scale();
+    TextRunPrefetch runs(fonts_, TextRunPrefetch::RunsIn(list_, scale));
+    EmojiPrefetch emoji(fonts_.EmojiPath(), FontLibrary::kEmojiPixelSize, EmojiPrefetch::ClustersIn(list_, catalogue_),
+                        kEmojiWorkers);
+    drawer_->emoji().UsePrefetch(&emoji);
+    drawer_->text().UsePrefetch(&runs);
     drawer_->Render(list_);
+    drawer_->text().UsePrefetch(nullptr);
     drawer_->emoji().UsePrefetch(nullptr);
   } else {
     drawer_->Render(list_);

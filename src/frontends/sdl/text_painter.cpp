@@ -8,6 +8,16 @@
 #include "frontends/sdl/emoji_cache.h"
 #include "frontends/sdl/font_library.h"
 #include "frontends/sdl/quad_blitter.h"
+#include "frontends/sdl/text_run_prefetch.h"
+
+int TextPainter::PixelSize(const DrawCommand& command, float scale) {
+  return static_cast<int>(std::lround(command.fontSize * scale));
+}
+
+int TextPainter::OutlinePixels(const DrawCommand& command, float scale) {
+  const bool outlined = command.outlineColor.a > 0.0f && command.outlineWidth > 0.0f;
+  return outlined ? std::clamp(static_cast<int>(std::lround(command.outlineWidth * scale)), 1, 255) : 0;
+}
 
 void TextPainter::BeginFrame(std::uint64_t frame) {
   frame_ = frame;
@@ -59,9 +69,11 @@ const TextureCache::Entry* TextPainter::RunTexture(std::string_view text, int pi
   if (TextureCache::Entry* hit = runs_.Find(key, text)) return hit->texture != nullptr ? hit : nullptr;
   scratch_.assign(text);
   SDL_Texture* texture = nullptr;
-  TTF_Font* font = fonts_.Text(pixelSize, bold, outlinePixels);
-  SDL_Surface* surface =
-      font != nullptr ? TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+  SDL_Surface* surface = prefetch_ != nullptr ? prefetch_->Take(text, pixelSize, bold, outlinePixels) : nullptr;
+  if (surface == nullptr) {
+    TTF_Font* font = fonts_.Text(pixelSize, bold, outlinePixels);
+    surface = font != nullptr ? TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+  }
   if (surface != nullptr) {
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
@@ -76,12 +88,14 @@ const TextureCache::Entry* TextPainter::RunTexture(std::string_view text, int pi
 
 bool TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox, const SDL_Rect& visible) {
   if (command.text.empty() || command.color.a <= 0.0f) return false;
+  // The fonts are the prefetch's workers' until they are done.
+  if (prefetch_ != nullptr) prefetch_->Finish();
   const float scale = letterbox.Scale();
-  const int pixelSize = static_cast<int>(std::lround(command.fontSize * scale));
+  const int pixelSize = PixelSize(command, scale);
   const int ascentPx = fonts_.Ascent(pixelSize, command.bold);
   if (ascentPx < 0) return false;
-  const bool outlined = command.outlineColor.a > 0.0f && command.outlineWidth > 0.0f;
-  const int outlinePx = outlined ? std::clamp(static_cast<int>(std::lround(command.outlineWidth * scale)), 1, 255) : 0;
+  const int outlinePx = OutlinePixels(command, scale);
+  const bool outlined = outlinePx > 0;
 
   const float boxWidth = command.rect.width * scale;
   const float boxHeight = command.rect.height * scale;

@@ -12,6 +12,7 @@
 #include "platform/draw_list.h"
 
 class EmojiCache;
+class TextRunPrefetch;
 class FontLibrary;
 
 // Draws text commands: lays them out (cached per text, size and box), renders each text run once at the pixel size
@@ -30,6 +31,13 @@ class TextPainter {
   // Draws the text unless all of its lines lie outside `visible` (output pixels); false when nothing was drawn.
   bool Draw(const DrawCommand& command, const Letterbox& letterbox, const SDL_Rect& visible);
   void BeginFrame(std::uint64_t frame);
+  // Runs rendered ahead are taken from here; the painter finishes the prefetch before it first uses the fonts.
+  // nullptr stops that. The prefetch must outlive its use.
+  void UsePrefetch(TextRunPrefetch* prefetch) { prefetch_ = prefetch; }
+
+  // The pixel size and outline width (0: none) a text command is rendered at, at this output scale.
+  static int PixelSize(const DrawCommand& command, float scale);
+  static int OutlinePixels(const DrawCommand& command, float scale);
   std::size_t CachedRuns() const { return runs_.Size(); }
   std::size_t CachedLayouts() const { return layouts_.size(); }
 
@@ -48,6 +56,7 @@ class TextPainter {
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
+  TextRunPrefetch* prefetch_ = nullptr;
   EmojiCache& emoji_;
   TextureCache runs_;
   std::unordered_map<std::uint64_t, CachedLayout> layouts_;
