@@ -29,6 +29,7 @@ class DrawListRenderer {
 
   EmojiCache& emoji() { return emoji_; }
   TextPainter& text() { return text_; }
+  SpritePainter& sprites() { return sprites_; }
 
   std::size_t CachedTextures() const {
     return emoji_.Size() + text_.CachedRuns() + sprites_.CachedShapes();

@@ -5,6 +5,7 @@
 #include "frontends/sdl/draw_list_renderer.h"
 #include "frontends/sdl/emoji_prefetch.h"
 #include "frontends/sdl/font_library.h"
+#include "frontends/sdl/shape_prefetch.h"
 #include "frontends/sdl/text_run_prefetch.h"
 #include "platform/engine.h"
 #include "platform/screen.h"
@@ -18,6 +19,8 @@ constexpr double kLongestFrameSeconds = 1.0 / 3.0;
 constexpr int kMinimisedWaitMilliseconds = 250;
 // Threads decoding the first frame's emoji.
 constexpr int kEmojiWorkers = 4;
+// Threads painting its procedural shapes.
+constexpr int kShapeWorkers = 3;
 
 // A portrait window of the screen's shape that fills most of the display's height.
 void FitToDisplay(int& width, int& height) {
@@ -143,19 +146,22 @@ void SdlWindowHost::HandleWindowEvent(const SDL_WindowEvent& event, Engine& engi
 void SdlWindowHost::DrawAndPresent(Engine& engine) {
   engine.BuildDrawList(list_);
   if (firstFrame_) {
-    // The first frame decodes every emoji and renders every text run it shows; workers do that while this thread
-    // draws the pictures.
+    // The first frame decodes every emoji and renders every text run it shows, and paints its shapes; workers do
+    // that while this thread makes textures and draws.
     firstFrame_ = false;
     int pixelWidth = 0;
     int pixelHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
     const float scale = Letterbox::Fit(list_.screenSize, pixelWidth, pixelHeight).Scale();
     TextRunPrefetch runs(fonts_, TextRunPrefetch::RunsIn(list_, scale));
+    ShapePrefetch shapes(list_, catalogue_, scale, kShapeWorkers);
     EmojiPrefetch emoji(fonts_.EmojiPath(), FontLibrary::kEmojiPixelSize, EmojiPrefetch::ClustersIn(list_, catalogue_),
                         kEmojiWorkers);
     drawer_->emoji().UsePrefetch(&emoji);
     drawer_->text().UsePrefetch(&runs);
+    drawer_->sprites().UsePrefetch(&shapes);
     drawer_->Render(list_);
+    drawer_->sprites().UsePrefetch(nullptr);
     drawer_->text().UsePrefetch(nullptr);
     drawer_->emoji().UsePrefetch(nullptr);
   } else {

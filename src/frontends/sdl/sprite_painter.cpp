@@ -7,6 +7,7 @@
 
 #include "frontends/sdl/emoji_cache.h"
 #include "frontends/sdl/quad_blitter.h"
+#include "frontends/sdl/shape_prefetch.h"
 #include "frontends/sdl/shape_rasterizer.h"
 #include "platform/log.h"
 #include "platform/sprite_catalogue.h"
@@ -75,21 +76,34 @@ int SpritePainter::QuantizeSize(float pixels) {
   return (size + step - 1) / step * step;
 }
 
-SpritePainter::Layer SpritePainter::ShapeTexture(const SpriteArt& art, float pixelWidth, float pixelHeight,
-                                                 float unitsToPixels) {
+SpritePainter::ShapeSize SpritePainter::ShapeSizeFor(float pixelWidth, float pixelHeight, float unitsToPixels) {
   // A shape shown at whole pixels (laid out, not animating) gets a texture of exactly that size, which the
   // renderer copies without resampling; sizes in between are what tweens pass through, and share a size step.
   const auto exact = [](float v) { return std::fabs(v - std::round(v)) < 0.01f && v >= 1.0f; };
   const bool whole = exact(pixelWidth) && exact(pixelHeight);
-  const int w = whole ? static_cast<int>(std::lround(pixelWidth)) : QuantizeSize(pixelWidth);
-  const int h = whole ? static_cast<int>(std::lround(pixelHeight)) : QuantizeSize(pixelHeight);
-  if (w > 8192 || h > 8192) return {};
+  ShapeSize size;
+  size.width = whole ? static_cast<int>(std::lround(pixelWidth)) : QuantizeSize(pixelWidth);
+  size.height = whole ? static_cast<int>(std::lround(pixelHeight)) : QuantizeSize(pixelHeight);
+  if (size.width > 8192 || size.height > 8192) return size;
+  // Radii and borders keep their shown thickness when the texture is a step larger than the quad.
+  const float stretch = std::min(static_cast<float>(size.width) / std::max(pixelWidth, 1.0f),
+                                 static_cast<float>(size.height) / std::max(pixelHeight, 1.0f));
+  size.unitsToPixels = unitsToPixels * stretch;
+  size.valid = true;
+  return size;
+}
+
+SpritePainter::Layer SpritePainter::ShapeTexture(const SpriteArt& art, float pixelWidth, float pixelHeight,
+                                                 float unitsToPixels) {
+  const ShapeSize size = ShapeSizeFor(pixelWidth, pixelHeight, unitsToPixels);
+  if (!size.valid) return {};
+  const int w = size.width;
+  const int h = size.height;
   const std::uint64_t key = TextureCache::Hash(art.name, (static_cast<std::uint64_t>(w) << 20) | static_cast<std::uint64_t>(h));
   if (TextureCache::Entry* hit = shapes_.Find(key, art.name)) return {hit->texture, hit->width, hit->height};
-  // Radii and borders keep their shown thickness when the texture is a step larger than the quad.
-  const float stretch = std::min(static_cast<float>(w) / std::max(pixelWidth, 1.0f),
-                                 static_cast<float>(h) / std::max(pixelHeight, 1.0f));
-  ShapeRasterizer::Paint(art, w, h, unitsToPixels * stretch, pixels_);
+  if (prefetch_ == nullptr || !prefetch_->Take(art.name, w, h, size.unitsToPixels, pixels_)) {
+    ShapeRasterizer::Paint(art, w, h, size.unitsToPixels, pixels_);
+  }
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (texture != nullptr) {
     SDL_UpdateTexture(texture, nullptr, pixels_.data(), w * 4);

@@ -12,6 +12,7 @@
 #include "platform/sprite_art.h"
 
 class EmojiCache;
+class ShapePrefetch;
 class SpriteCatalogue;
 
 // Draws sprite and box commands: procedural shapes rasterised at their shown pixel size (cached per size step),
@@ -31,6 +32,18 @@ class SpritePainter {
   // Shape textures are made in size steps of about 6 %, so a tween's growing scale reuses a few textures.
   static int QuantizeSize(float pixels);
 
+  // The texture size and paint scale of a shape shown at this many output pixels.
+  struct ShapeSize {
+    int width = 0;
+    int height = 0;
+    float unitsToPixels = 0.0f;
+    bool valid = false;
+  };
+  static ShapeSize ShapeSizeFor(float pixelWidth, float pixelHeight, float unitsToPixels);
+
+  // Shapes painted ahead are taken from here; nullptr stops that. The prefetch must outlive its use.
+  void UsePrefetch(ShapePrefetch* prefetch) { prefetch_ = prefetch; }
+
  private:
   struct Layer {
     SDL_Texture* texture = nullptr;
@@ -47,6 +60,7 @@ class SpritePainter {
   SDL_Renderer* renderer_;
   const SpriteCatalogue& catalogue_;
   EmojiCache& emoji_;
+  ShapePrefetch* prefetch_ = nullptr;
   TextureCache shapes_;
   std::map<std::string, Layer, std::less<>> images_;
   SDL_Texture* white_ = nullptr;

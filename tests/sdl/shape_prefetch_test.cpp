@@ -1,0 +1,119 @@
+#include "frontends/sdl/shape_prefetch.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "frontends/sdl/draw_list_renderer.h"
+#include "frontends/sdl/font_library.h"
+#include "frontends/sdl/shape_rasterizer.h"
+#include "frontends/sdl/sprite_painter.h"
+#include "platform/sprite_catalogue.h"
+
+namespace {
+
+class ShapePrefetchFixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    catalogue_ = new SpriteCatalogue(*SpriteCatalogue::Parse(R"({
+      "sprites": {
+        "panel": {"shape": "panel", "size": [200, 100], "color": "#3366CC", "radius": 30, "border": "#FFFFFF",
+                  "borderWidth": 6},
+        "bar": {"shape": "gauge", "size": [200, 40], "color": "#FF0000"},
+        "smile": {"emoji": "😀", "size": [100, 100]}
+      }})", "test sprites", "", error));
+    fonts_ = new FontLibrary();
+    ASSERT_TRUE(fonts_->Open(error)) << error;
+  }
+  static void TearDownTestSuite() {
+    delete fonts_;
+    delete catalogue_;
+  }
+
+  static DrawCommand Sprite(const char* name, Rect rect) {
+    DrawCommand c;
+    c.kind = DrawKind::Sprite;
+    c.sprite = name;
+    c.rect = rect;
+    c.pivot = rect.center();
+    return c;
+  }
+  static DrawList Scene() {
+    DrawList list;
+    list.clearColor = Color::White();
+    list.commands.push_back(Sprite("panel", {20, 20, 600, 300}));
+    list.commands.push_back(Sprite("smile", {40, 40, 100, 100}));
+    list.commands.push_back(Sprite("bar", {20, 400, 300.5f, 40}));
+    list.commands.push_back(Sprite("panel", {20, 20, 600, 300}));
+    list.commands.push_back(Sprite("panel", {20, 600, 200, 100}));
+    return list;
+  }
+
+  static SpriteCatalogue* catalogue_;
+  static FontLibrary* fonts_;
+};
+
+SpriteCatalogue* ShapePrefetchFixture::catalogue_ = nullptr;
+FontLibrary* ShapePrefetchFixture::fonts_ = nullptr;
+
+TEST_F(ShapePrefetchFixture, PaintsEachShapeSizeOnceAsTheRasterizerDoesAndHandsItOutOnce) {
+  ShapePrefetch ahead(Scene(), *catalogue_, 0.5f, 2);
+  EXPECT_EQ(ahead.Jobs(), 3u) << "the panel twice at one size is painted once; the emoji is no shape";
+  const struct {
+    const char* name;
+    float width;
+    float height;
+  } shapes[] = {{"panel", 300, 150}, {"bar", 150.25f, 20}, {"panel", 100, 50}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    const SpritePainter::ShapeSize size = SpritePainter::ShapeSizeFor(shape.width, shape.height, 0.5f);
+    ASSERT_TRUE(size.valid);
+    std::vector<std::uint32_t> taken;
+    ASSERT_TRUE(ahead.Take(shape.name, size.width, size.height, size.unitsToPixels, taken));
+    std::vector<std::uint32_t> direct;
+    ShapeRasterizer::Paint(*catalogue_->Find(shape.name), size.width, size.height, size.unitsToPixels, direct);
+    EXPECT_EQ(taken, direct);
+    EXPECT_FALSE(ahead.Take(shape.name, size.width, size.height, size.unitsToPixels, taken));
+  }
+  std::vector<std::uint32_t> none;
+  EXPECT_FALSE(ahead.Take("panel", 301, 150, 0.5f, none));
+  EXPECT_FALSE(ahead.Take("smile", 50, 50, 0.5f, none));
+}
+
+TEST_F(ShapePrefetchFixture, AFrameDrawnWithShapesPaintedAheadIsPixelIdentical) {
+  const DrawList list = Scene();
+  SDL_Surface* frames[2] = {nullptr, nullptr};
+  for (int ahead = 0; ahead < 2; ++ahead) {
+    frames[ahead] = SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frames[ahead]);
+    {
+      DrawListRenderer drawer(renderer, *catalogue_, *fonts_);
+      ShapePrefetch shapes(ahead == 1 ? list : DrawList{}, *catalogue_, 0.5f, 3);
+      drawer.sprites().UsePrefetch(&shapes);
+      drawer.Render(list);
+      drawer.sprites().UsePrefetch(nullptr);
+      if (ahead == 1) {
+        const SpritePainter::ShapeSize size = SpritePainter::ShapeSizeFor(300, 150, 0.5f);
+        std::vector<std::uint32_t> left;
+        EXPECT_FALSE(shapes.Take("panel", size.width, size.height, size.unitsToPixels, left))
+            << "the drawing took the panel painted ahead";
+      }
+    }
+    SDL_DestroyRenderer(renderer);
+  }
+  bool same = true;
+  for (int y = 0; y < frames[0]->h && same; ++y) {
+    same = std::memcmp(static_cast<const Uint8*>(frames[0]->pixels) + y * frames[0]->pitch,
+                       static_cast<const Uint8*>(frames[1]->pixels) + y * frames[1]->pitch,
+                       static_cast<std::size_t>(frames[0]->w) * 4) == 0;
+  }
+  EXPECT_TRUE(same);
+  SDL_FreeSurface(frames[0]);
+  SDL_FreeSurface(frames[1]);
+}
+
+}  // namespace
