@@ -1,13 +1,11 @@
 #include "platform/component.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
 #include <typeinfo>
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "platform/type_name.h"
 
 Scene& Component::scene() const { return object_->scene(); }
 
@@ -37,12 +35,7 @@ void Component::SetExecutionOrder(int order) {
 
 void Component::DestroySelf() { scene().QueueDestroy(*this); }
 
-std::string Component::TypeName() const {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
-  return status == 0 && demangled ? std::string(demangled.get()) : std::string(typeid(*this).name());
-}
+std::string Component::TypeName() const { return DemangledTypeName(typeid(*this)); }
 
 TaskHandle Component::StartTask(TimedTask task) { return engine().tasks().Start(std::move(task), this); }
 

@@ -1,7 +1,4 @@
 #pragma once
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -9,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/type_name.h"
 
 // Base of the game's managers: one instance per scene, registered at creation and otherwise found by searching the
 // loaded scenes on first access. A second instance in the same scene removes itself (the component only). When no
@@ -58,10 +56,5 @@ class SingletonComponent : public Component {
     static ObjectHandle<T> slot;
     return slot;
   }
-  static std::string TypeDisplayName() {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                     std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(typeid(T).name());
-  }
+  static std::string TypeDisplayName() { return DemangledTypeName(typeid(T)); }
 };

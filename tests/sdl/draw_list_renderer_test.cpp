@@ -10,6 +10,9 @@
 #include "frontends/sdl/font_library.h"
 #include "frontends/sdl/screenshot.h"
 #include "platform/sprite_catalogue.h"
+#include "sdl/draw_test_support.h"
+
+using draw_test::Sprite;
 
 namespace {
 
@@ -64,22 +67,8 @@ class RendererFixture : public ::testing::Test {
     return list;
   }
 
-  static DrawCommand Sprite(const char* name, Rect rect) {
-    DrawCommand c;
-    c.kind = DrawKind::Sprite;
-    c.sprite = name;
-    c.rect = rect;
-    c.pivot = rect.center();
-    return c;
-  }
-
   static DrawCommand Text(const char* text, Rect rect, float size) {
-    DrawCommand c;
-    c.kind = DrawKind::Text;
-    c.text = text;
-    c.rect = rect;
-    c.fontSize = size;
-    c.color = Color::Black();
+    DrawCommand c = draw_test::TextCommand(text, rect, size, Color::Black());
     c.alignH = TextAlignH::Left;
     c.alignV = TextAlignV::Top;
     return c;

@@ -11,6 +11,10 @@
 #include "frontends/sdl/draw_list_renderer.h"
 #include "frontends/sdl/font_library.h"
 #include "platform/sprite_catalogue.h"
+#include "sdl/draw_test_support.h"
+
+using draw_test::Sprite;
+using draw_test::SamePixels;
 
 namespace {
 
@@ -35,32 +39,7 @@ class EmojiPrefetchFixture : public ::testing::Test {
     if (fonts_->Emoji() == nullptr) GTEST_SKIP() << "no colour emoji font here";
   }
 
-  static DrawCommand Sprite(const char* name, Rect rect) {
-    DrawCommand c;
-    c.kind = DrawKind::Sprite;
-    c.sprite = name;
-    c.rect = rect;
-    c.pivot = rect.center();
-    return c;
-  }
-  static DrawCommand Text(const char* text, Rect rect) {
-    DrawCommand c;
-    c.kind = DrawKind::Text;
-    c.text = text;
-    c.rect = rect;
-    c.fontSize = 48;
-    c.color = Color::Black();
-    return c;
-  }
-  static bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
-    if (a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
-    for (int y = 0; y < a->h; ++y) {
-      const auto* rowA = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
-      const auto* rowB = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
-      if (std::memcmp(rowA, rowB, static_cast<std::size_t>(a->w) * a->format->BytesPerPixel) != 0) return false;
-    }
-    return true;
-  }
+  static DrawCommand Text(const char* text, Rect rect) { return draw_test::TextCommand(text, rect, 48, Color::Black()); }
   // The list drawn by a fresh renderer, with or without emoji decoded ahead.
   static SDL_Surface* Render(const DrawList& list, bool prefetch) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -12,6 +12,9 @@
 #include "frontends/sdl/shape_rasterizer.h"
 #include "frontends/sdl/sprite_painter.h"
 #include "platform/sprite_catalogue.h"
+#include "sdl/draw_test_support.h"
+
+using draw_test::Sprite;
 
 namespace {
 
@@ -34,14 +37,6 @@ class ShapePrefetchFixture : public ::testing::Test {
     delete catalogue_;
   }
 
-  static DrawCommand Sprite(const char* name, Rect rect) {
-    DrawCommand c;
-    c.kind = DrawKind::Sprite;
-    c.sprite = name;
-    c.rect = rect;
-    c.pivot = rect.center();
-    return c;
-  }
   static DrawList Scene() {
     DrawList list;
     list.clearColor = Color::White();

@@ -12,6 +12,10 @@
 #include "frontends/sdl/emoji_prefetch.h"
 #include "frontends/sdl/font_library.h"
 #include "platform/sprite_catalogue.h"
+#include "sdl/draw_test_support.h"
+
+using draw_test::Sprite;
+using draw_test::SamePixels;
 
 namespace {
 
@@ -33,23 +37,10 @@ class TextRunPrefetchFixture : public ::testing::Test {
   }
 
   static DrawCommand Text(const char* text, Rect rect, float size, bool bold, float outline) {
-    DrawCommand c;
-    c.kind = DrawKind::Text;
-    c.text = text;
-    c.rect = rect;
-    c.fontSize = size;
+    DrawCommand c = draw_test::TextCommand(text, rect, size, Color::White());
     c.bold = bold;
-    c.color = Color::White();
     c.outlineWidth = outline;
     c.outlineColor = outline > 0.0f ? Color::Black() : Color{0, 0, 0, 0};
-    return c;
-  }
-  static DrawCommand Sprite(const char* name, Rect rect) {
-    DrawCommand c;
-    c.kind = DrawKind::Sprite;
-    c.sprite = name;
-    c.rect = rect;
-    c.pivot = rect.center();
     return c;
   }
   static DrawList Title() {
@@ -61,15 +52,6 @@ class TextRunPrefetchFixture : public ::testing::Test {
     list.commands.push_back(Text("取り立てて💰\n売りさばけ！", {20, 200, 320, 120}, 30, false, 0));
     list.commands.push_back(Text("はじめる", {20, 340, 320, 80}, 40, true, 0));
     return list;
-  }
-  static bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
-    if (a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
-    for (int y = 0; y < a->h; ++y) {
-      const auto* rowA = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
-      const auto* rowB = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
-      if (std::memcmp(rowA, rowB, static_cast<std::size_t>(a->w) * a->format->BytesPerPixel) != 0) return false;
-    }
-    return true;
   }
 
   static SpriteCatalogue* catalogue_;
