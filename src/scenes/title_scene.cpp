@@ -51,7 +51,13 @@ void NightSky(GameObject& canvas, TitleMotion& motion) {
   GameObject& background = canvas.CreateChild("Background");
   background.StretchToParent();
   background.AddComponent<Image>().color = kNightSky;
-  // Warm light rises from the market below: bands of plain colour, stronger towards the street.
+  // Warm light rises from the market below: bands of plain colour, stronger towards the street. Each band is the
+  // glow already mixed into the sky, so it is an opaque fill rather than a blend over the whole width.
+  const Color warm = Color::FromHex(0xFF8A3D);
+  const auto mixed = [&warm](float share) {
+    return Color{kNightSky.r + (warm.r - kNightSky.r) * share, kNightSky.g + (warm.g - kNightSky.g) * share,
+                 kNightSky.b + (warm.b - kNightSky.b) * share};
+  };
   GameObject& glow = canvas.CreateChild("Glow");
   glow.StretchToParent();
   constexpr int kBands = 16;
@@ -60,7 +66,7 @@ void NightSky(GameObject& canvas, TitleMotion& motion) {
   for (int i = 0; i < kBands; ++i) {
     const float y = kGlowTop + kBandHeight * (static_cast<float>(i) + 0.5f);
     Image& band = Decor(glow, "Band" + std::to_string(i), "", {360, y}, {kWidth, kBandHeight + 1.0f}).image;
-    band.color = Color::FromHex(0xFF8A3D, 0.02f + 0.022f * static_cast<float>(i));
+    band.color = mixed(0.02f + 0.022f * static_cast<float>(i));
   }
   Decor(canvas, "Moon", "ui_title_moon", {604, 128}, {132, 132}).object.localRotation = -12.0f;
 

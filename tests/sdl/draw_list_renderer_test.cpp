@@ -221,13 +221,25 @@ TEST_F(RendererFixture, SteadyFramesReuseEveryTexture) {
     drawer.Render(list);
     const std::size_t afterFirst = drawer.CachedTextures();
     EXPECT_GE(afterFirst, 3u);
+    const Color ink = list.commands[1].color;
     for (int frame = 0; frame < 5; ++frame) {
-      // Colour and alpha animate every frame; they are applied at draw time, never baked into new textures.
-      list.commands[1].color = Color(0.1f * static_cast<float>(frame), 0, 0, 1.0f - 0.1f * static_cast<float>(frame));
+      // Fades animate every frame; alpha is applied at draw time, never baked into new textures.
+      list.commands[1].color = ink.WithAlpha(1.0f - 0.1f * static_cast<float>(frame));
       list.commands[2].color = Color::White().WithAlpha(0.5f);
       drawer.Render(list);
     }
     EXPECT_EQ(drawer.CachedTextures(), afterFirst);
+    // Colours are baked (a plain copy is what the software renderer does fastest): a new colour is one new texture
+    // for each of the text's runs, and the old colour's are still there when it comes back.
+    list.commands[1].color = Color::FromHex(0xFF0000);
+    drawer.Render(list);
+    const std::size_t red = drawer.CachedTextures();
+    EXPECT_EQ(red, afterFirst + 2) << "the text's two runs in red";
+    list.commands[1].color = ink;
+    drawer.Render(list);
+    list.commands[1].color = Color::FromHex(0xFF0000);
+    drawer.Render(list);
+    EXPECT_EQ(drawer.CachedTextures(), red);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
@@ -238,6 +250,34 @@ TEST_F(RendererFixture, SteadyFramesReuseEveryTexture) {
 namespace {
 
 // Scroll views hand their viewport down as each command's clip: what lies outside it must neither show nor cost.
+TEST_F(RendererFixture, OpaqueBoxesCoverExactlyTheirPixelsWhereverTheyStart) {
+  // Boxes are filled in pieces the software renderer fills fast; together they must cover what one fill would.
+  const Rect boxes[] = {{10, 664, 150, 266}, {13.6f, 7.2f, 2.5f, 30}, {0, 40, 720, 20}, {701.5f, 100, 18.5f, 40},
+                        {33, 500, 15.9f, 1.2f}};
+  DrawList list = White();
+  for (const Rect& box : boxes) {
+    DrawCommand command;
+    command.kind = DrawKind::Box;
+    command.rect = box;
+    command.color = Color::FromHex(0x150F33);
+    list.commands.push_back(command);
+  }
+  Draw(list);
+  SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(expected);
+  SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawColor(renderer, 0x15, 0x0F, 0x33, 255);
+  for (const Rect& box : boxes) {
+    const SDL_FRect area{box.x, box.y, box.width, box.height};
+    SDL_RenderFillRectF(renderer, &area);
+  }
+  SDL_RenderPresent(renderer);
+  EXPECT_TRUE(draw_test::SamePixels(surface_, expected));
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(expected);
+}
+
 TEST_F(RendererFixture, ClipCutsCommandsAndSkipsThoseOutOfSight) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(surface_, nullptr);

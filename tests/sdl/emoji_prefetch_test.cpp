@@ -102,6 +102,9 @@ TEST_F(EmojiPrefetchFixture, PicturesNobodyTakesAreFreedAndAMissingFontDecodesNo
   EmojiPrefetch without("", FontLibrary::kEmojiPixelSize, {"😀"}, 2);
   EXPECT_EQ(without.Workers(), 0u);
   EXPECT_EQ(without.Take("😀"), nullptr);
+  // A font that cannot be opened leaves its jobs settled, so a Take does not wait for ever.
+  EmojiPrefetch unreadable("/nonexistent/emoji.ttf", FontLibrary::kEmojiPixelSize, {"😀", "💰"}, 2);
+  EXPECT_EQ(unreadable.Take("💰"), nullptr);
 }
 
 TEST_F(EmojiPrefetchFixture, AFrameDrawnWithPicturesDecodedAheadIsPixelIdentical) {

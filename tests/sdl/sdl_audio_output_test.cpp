@@ -1,4 +1,5 @@
 #include "frontends/sdl/sdl_audio_output.h"
+#include "frontends/sdl/sdl_game_audio.h"
 
 #include <cstdlib>
 
@@ -56,6 +57,33 @@ TEST(SdlAudioOutput, MusicAskedForDuringSynthesisStartsWhenTheClipsAreReady) {
   EXPECT_EQ(playing, 2) << (askedEarly ? "asked before the clips were ready" : "asked after");
   audio.StopMusic();
   EXPECT_EQ(audio.CurrentMusicNumber(), -1);
+  if (previous != nullptr) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+}
+
+// Sound starts after the first frame; what the title asked for before must not be lost.
+TEST(SdlGameAudio, MusicAskedForBeforeSoundStartsPlaysOnceItDoes) {
+  const char* previous = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = previous != nullptr ? previous : "";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlGameAudio audio;
+  audio.PlayMusic(3);
+  audio.StopMusic();
+  audio.PlayMusic(1);  // the latest wins
+  audio.PlayEffect(0);  // nothing to play it with yet: skipped, not queued
+  EXPECT_FALSE(audio.output().IsOpen()) << "nothing is opened before Start";
+  audio.Start();
+  ASSERT_TRUE(audio.output().IsOpen());
+  audio.output().WaitForClips();
+  int playing = -1;
+  for (int waited = 0; waited < 3000 && playing < 0; waited += 10) {
+    playing = audio.output().CurrentMusicNumber();
+    if (playing < 0) SDL_Delay(10);
+  }
+  EXPECT_EQ(playing, 1);
   if (previous != nullptr) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   } else {

@@ -211,6 +211,25 @@ TEST_F(WindowHostFixture, MinimiseRestoreFocusAndCloseReachTheGame) {
 }
 
 // On a high-DPI screen the window counts in points and the renderer in pixels; a click must land where it is drawn.
+TEST_F(WindowHostFixture, AFirstFramePreparedBeforeTheWindowOpensLooksTheSame) {
+  const std::vector<std::uint32_t> drawnAtOnce = pixels_;
+  ASSERT_GT(CentreOf(0xE0, 0x20, 0x20).x, 0);
+  host_ = std::make_unique<SdlWindowHost>(*catalogue_, *fonts_);
+  WindowSettings settings;
+  settings.width = 1000;
+  settings.height = 1000;
+  settings.vsync = false;
+  host_->PrepareFirstFrame(engine_, SdlWindowHost::ExpectedScale(settings));
+  std::string error;
+  ASSERT_TRUE(host_->Open(settings, error)) << error;
+  EXPECT_EQ(host_->Run(engine_, 1), 1);
+  ReadWindow();
+  EXPECT_TRUE(pixels_ == drawnAtOnce) << "the frame stepped and prepared ahead differs from one drawn at once";
+  // The frames after it are the usual ones, and the buttons answer.
+  ClickWindowPixel(CentreOf(0xE0, 0x20, 0x20));
+  EXPECT_EQ(upperClicks_, 1);
+}
+
 TEST(PointerRouter, WindowPointsMapThroughTheDrawableScaleAndTheLetterbox) {
   struct Case {
     Vec2 window;

@@ -45,6 +45,7 @@ class ShapePrefetchFixture : public ::testing::Test {
     list.commands.push_back(Sprite("bar", {20, 400, 300.5f, 40}));
     list.commands.push_back(Sprite("panel", {20, 20, 600, 300}));
     list.commands.push_back(Sprite("panel", {20, 600, 200, 100}));
+    list.commands.back().color = Color::FromHex(0xC9A27E);  // painted in its tint
     return list;
   }
 
@@ -62,21 +63,27 @@ TEST_F(ShapePrefetchFixture, PaintsEachShapeSizeOnceAsTheRasterizerDoesAndHandsI
     const char* name;
     float width;
     float height;
-  } shapes[] = {{"panel", 300, 150}, {"bar", 150.25f, 20}, {"panel", 100, 50}};
+    std::uint32_t tint;
+  } shapes[] = {{"panel", 300, 150, 0xFFFFFFu}, {"bar", 150.25f, 20, 0xFFFFFFu}, {"panel", 100, 50, 0xC9A27Eu}};
   for (const auto& shape : shapes) {
     SCOPED_TRACE(shape.name);
     const SpritePainter::ShapeSize size = SpritePainter::ShapeSizeFor(shape.width, shape.height, 0.5f);
     ASSERT_TRUE(size.valid);
     std::vector<std::uint32_t> taken;
-    ASSERT_TRUE(ahead.Take(shape.name, size.width, size.height, size.unitsToPixels, taken));
+    if (shape.tint != 0xFFFFFFu) {
+      EXPECT_FALSE(ahead.Take(shape.name, size.width, size.height, size.unitsToPixels, 0xFFFFFFu, taken))
+          << "a shape is handed out only in the tint it was painted in";
+    }
+    ASSERT_TRUE(ahead.Take(shape.name, size.width, size.height, size.unitsToPixels, shape.tint, taken));
     std::vector<std::uint32_t> direct;
     ShapeRasterizer::Paint(*catalogue_->Find(shape.name), size.width, size.height, size.unitsToPixels, direct);
+    ShapeRasterizer::Tint(direct, shape.tint);
     EXPECT_EQ(taken, direct);
-    EXPECT_FALSE(ahead.Take(shape.name, size.width, size.height, size.unitsToPixels, taken));
+    EXPECT_FALSE(ahead.Take(shape.name, size.width, size.height, size.unitsToPixels, shape.tint, taken));
   }
   std::vector<std::uint32_t> none;
-  EXPECT_FALSE(ahead.Take("panel", 301, 150, 0.5f, none));
-  EXPECT_FALSE(ahead.Take("smile", 50, 50, 0.5f, none));
+  EXPECT_FALSE(ahead.Take("panel", 301, 150, 0.5f, 0xFFFFFFu, none));
+  EXPECT_FALSE(ahead.Take("smile", 50, 50, 0.5f, 0xFFFFFFu, none));
 }
 
 TEST_F(ShapePrefetchFixture, AFrameDrawnWithShapesPaintedAheadIsPixelIdentical) {
@@ -94,7 +101,7 @@ TEST_F(ShapePrefetchFixture, AFrameDrawnWithShapesPaintedAheadIsPixelIdentical) 
       if (ahead == 1) {
         const SpritePainter::ShapeSize size = SpritePainter::ShapeSizeFor(300, 150, 0.5f);
         std::vector<std::uint32_t> left;
-        EXPECT_FALSE(shapes.Take("panel", size.width, size.height, size.unitsToPixels, left))
+        EXPECT_FALSE(shapes.Take("panel", size.width, size.height, size.unitsToPixels, 0xFFFFFFu, left))
             << "the drawing took the panel painted ahead";
       }
     }

@@ -91,3 +91,12 @@ TEST(ShapeRasterizerTest, CornersAreCutAndEdgesSoft) {
 }
 
 }  // namespace
+
+TEST(ShapeTint, MultipliesTheColourAndKeepsTheCoverage) {
+  std::vector<std::uint32_t> pixels{0xFFFFFFFFu, 0x80FF8000u, 0x00000000u};
+  const std::vector<std::uint32_t> untouched = pixels;
+  ShapeRasterizer::Tint(pixels, 0xFFFFFFu);
+  EXPECT_EQ(pixels, untouched);
+  ShapeRasterizer::Tint(pixels, 0xC9A27Eu);
+  EXPECT_EQ(pixels, (std::vector<std::uint32_t>{0xFFC9A27Eu, 0x80C95100u, 0x00000000u}));
+}

@@ -11,6 +11,7 @@
 #include "frontends/sdl/draw_list_renderer.h"
 #include "frontends/sdl/emoji_prefetch.h"
 #include "frontends/sdl/font_library.h"
+#include "frontends/sdl/text_run_renderer.h"
 #include "platform/sprite_catalogue.h"
 #include "sdl/draw_test_support.h"
 
@@ -61,39 +62,68 @@ class TextRunPrefetchFixture : public ::testing::Test {
 SpriteCatalogue* TextRunPrefetchFixture::catalogue_ = nullptr;
 FontLibrary* TextRunPrefetchFixture::fonts_ = nullptr;
 
-TEST_F(TextRunPrefetchFixture, RunsAreTheStretchesBetweenEmojiAndLineBreaksAtTheOutputSize) {
-  const std::vector<TextRunPrefetch::Run> runs = TextRunPrefetch::RunsIn(Title(), 0.5f);
-  ASSERT_EQ(runs.size(), 5u);
+TEST_F(TextRunPrefetchFixture, TextsAreTakenAtTheOutputSizeInTheirStyle) {
+  const std::vector<TextRunPrefetch::Text> texts = TextRunPrefetch::TextsIn(Title(), 0.5f);
+  ASSERT_EQ(texts.size(), 3u);
   const struct {
     const char* text;
     int pixelSize;
     bool bold;
     int outline;
-  } expected[] = {{"闇金屋", 40, true, 3}, {"闇金屋", 40, true, 0}, {"取り立てて", 15, false, 0},
-                  {"売りさばけ！", 15, false, 0}, {"はじめる", 20, true, 0}};
-  for (std::size_t i = 0; i < runs.size(); ++i) {
+    std::uint32_t outlineColour;
+    float maxWidth;
+  } expected[] = {{"闇金屋", 40, true, 3, 0xFF000000u, 160.0f - 6.0f},
+                  {"取り立てて💰\n売りさばけ！", 15, false, 0, 0, 160.0f},
+                  {"はじめる", 20, true, 0, 0, 160.0f}};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(runs[i].text, expected[i].text);
-    EXPECT_EQ(runs[i].pixelSize, expected[i].pixelSize);
-    EXPECT_EQ(runs[i].bold, expected[i].bold);
-    EXPECT_EQ(runs[i].outlinePixels, expected[i].outline);
+    EXPECT_EQ(texts[i].text, expected[i].text);
+    EXPECT_EQ(texts[i].style.pixelSize, expected[i].pixelSize);
+    EXPECT_EQ(texts[i].style.bold, expected[i].bold);
+    EXPECT_EQ(texts[i].style.outlinePixels, expected[i].outline);
+    EXPECT_EQ(texts[i].style.fill, 0xFFFFFFu);
+    EXPECT_EQ(texts[i].style.outline, expected[i].outlineColour);
+    EXPECT_FLOAT_EQ(texts[i].maxWidth, expected[i].maxWidth);
   }
 }
 
-TEST_F(TextRunPrefetchFixture, ARunIsHandedOutOnceAndOnlyForItsExactSizeWeightAndOutline) {
-  TextRunPrefetch ahead(*fonts_, TextRunPrefetch::RunsIn(Title(), 1.0f));
-  EXPECT_EQ(ahead.Take("闇金屋", 80, true, 5), nullptr);
-  EXPECT_EQ(ahead.Take("闇金屋", 80, false, 6), nullptr);
-  EXPECT_EQ(ahead.Take("闇金屋", 81, true, 6), nullptr);
-  SDL_Surface* taken = ahead.Take("闇金屋", 80, true, 6);
+TEST_F(TextRunPrefetchFixture, ARunIsHandedOutOnceAndOnlyForItsExactStyle) {
+  TextRunPrefetch ahead(*fonts_, TextRunPrefetch::TextsIn(Title(), 1.0f));
+  const TextRunStyle style{80, true, 6, 0xFFFFFFu, 0xFF000000u};
+  ASSERT_TRUE(ahead.TakeLayout("闇金屋", 80, true, true, 320.0f - 12.0f).has_value());
+  for (const TextRunStyle& other : {TextRunStyle{80, true, 5, 0xFFFFFFu, 0xFF000000u},
+                                    TextRunStyle{80, false, 6, 0xFFFFFFu, 0xFF000000u},
+                                    TextRunStyle{81, true, 6, 0xFFFFFFu, 0xFF000000u},
+                                    TextRunStyle{80, true, 6, 0xFFFF00u, 0xFF000000u},
+                                    TextRunStyle{80, true, 6, 0xFFFFFFu, 0xFF0000FFu}}) {
+    EXPECT_EQ(ahead.Take("闇金屋", other), nullptr) << other.pixelSize << " " << other.fill << " " << other.outline;
+  }
+  SDL_Surface* taken = ahead.Take("闇金屋", style);
   ASSERT_NE(taken, nullptr);
-  SDL_Surface* direct = TTF_RenderUTF8_Blended(fonts_->Text(80, true, 6), "闇金屋", SDL_Color{255, 255, 255, 255});
+  ahead.Finish();  // the fonts are ours again
+  SDL_Surface* direct = TextRunRenderer::Render(*fonts_, "闇金屋", style);
   ASSERT_NE(direct, nullptr);
-  EXPECT_TRUE(SamePixels(taken, direct));
+  EXPECT_TRUE(SamePixels(taken, direct)) << "rendered ahead, outline grown on another thread, as rendered here";
   SDL_FreeSurface(direct);
   SDL_FreeSurface(taken);
-  EXPECT_EQ(ahead.Take("闇金屋", 80, true, 6), nullptr);
+  EXPECT_EQ(ahead.Take("闇金屋", style), nullptr);
   // The rest are left for the destructor to free.
+}
+
+TEST_F(TextRunPrefetchFixture, ALayoutIsHandedOutOnlyForTheSameSizeWeightWrappingAndWidth) {
+  TextRunPrefetch ahead(*fonts_, TextRunPrefetch::TextsIn(Title(), 1.0f));
+  EXPECT_FALSE(ahead.TakeLayout("はじめる", 41, true, true, 320.0f));
+  EXPECT_FALSE(ahead.TakeLayout("はじめる", 40, false, true, 320.0f));
+  EXPECT_FALSE(ahead.TakeLayout("はじめる", 40, true, false, 320.0f));
+  EXPECT_FALSE(ahead.TakeLayout("はじめる", 40, true, true, 300.0f));
+  EXPECT_FALSE(ahead.TakeLayout("取り立てて💰\n売りさばけ！", 30, false, true, 320.0f))
+      << "texts with emoji are laid out by the painter, which measures the pictures";
+  const auto layout = ahead.TakeLayout("はじめる", 40, true, true, 320.2f);
+  ASSERT_TRUE(layout.has_value()) << "widths are compared in whole pixels";
+  ASSERT_EQ(layout->layout.lines.size(), 1u);
+  EXPECT_GT(layout->layout.lines[0].width, 100.0f);
+  EXPECT_GT(layout->ascent, 20);
+  EXPECT_FALSE(ahead.TakeLayout("はじめる", 40, true, true, 320.0f)) << "handed out once";
 }
 
 TEST_F(TextRunPrefetchFixture, AFirstFrameDrawnWithEverythingPreparedAheadIsPixelIdentical) {
@@ -104,15 +134,16 @@ TEST_F(TextRunPrefetchFixture, AFirstFrameDrawnWithEverythingPreparedAheadIsPixe
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frames[ahead]);
     {
       DrawListRenderer drawer(renderer, *catalogue_, *fonts_);
-      TextRunPrefetch runs(*fonts_, ahead == 1 ? TextRunPrefetch::RunsIn(list, 0.5f)
-                                               : std::vector<TextRunPrefetch::Run>{});
+      TextRunPrefetch runs(*fonts_, ahead == 1 ? TextRunPrefetch::TextsIn(list, 0.5f)
+                                               : std::vector<TextRunPrefetch::Text>{});
       EmojiPrefetch emoji(fonts_->EmojiPath(), FontLibrary::kEmojiPixelSize,
                           ahead == 1 ? EmojiPrefetch::ClustersIn(list, *catalogue_) : std::vector<std::string>{}, 2);
       drawer.text().UsePrefetch(&runs);
       drawer.emoji().UsePrefetch(&emoji);
       drawer.Render(list);
       if (ahead == 1) {
-        EXPECT_EQ(runs.Take("闇金屋", 40, true, 3), nullptr) << "the drawing took the outline rendered ahead";
+        EXPECT_EQ(runs.Take("闇金屋", TextRunStyle{40, true, 3, 0xFFFFFFu, 0xFF000000u}), nullptr)
+            << "the drawing took the lettering rendered ahead";
         EXPECT_EQ(emoji.Take("💰"), nullptr) << "the drawing took the emoji decoded ahead";
       }
       drawer.text().UsePrefetch(nullptr);

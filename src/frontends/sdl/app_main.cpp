@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include "frontends/sdl/font_library.h"
+#include "frontends/sdl/heap_warmer.h"
 #include "frontends/sdl/scene_capture.h"
 #include "frontends/sdl/sdl_game_audio.h"
 #include "frontends/sdl/sdl_window_host.h"
@@ -102,72 +103,89 @@ int TakeScreenshot(const CommandLine& line, int width, int height) {
 }
 
 int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_point launched) {
-  // Opening the fonts is the longest piece of loading and touches nothing else, so it runs on its own thread while
-  // this one reads the sprites and the game's content and opens the window. Nothing here uses the fonts before the
-  // join: the window only keeps a reference to them.
-  FontLibrary fonts;
-  std::string fontError;
-  bool fontsOpen = false;
-  std::thread fontLoader([&fonts, &fontError, &fontsOpen] { fontsOpen = fonts.Open(fontError); });
-  const auto sprites = LoadSprites(line.game);
-  std::unique_ptr<GameApp> app;
-  std::string error;
-  if (sprites) {
-    try {
-      app = std::make_unique<GameApp>(line.game);
-    } catch (const std::exception& e) {
-      error = std::string("the game could not start: ") + e.what();
-    }
-  }
-  std::optional<SdlWindowHost> host;
+  // Starting is a relay across threads, so the first frame waits for as little as possible: the fonts load on their
+  // own thread (bold face first), the sprites are read on another while this one builds the game; the first frame is
+  // then stepped and its pictures and lettering prepared on workers while this thread opens the window.
   WindowSettings settings;
   settings.width = width;
   settings.height = height;
-  if (app) {
-    host.emplace(*sprites, fonts);
-    if (!host->Open(settings, error)) app->Quit();
+  const float scale = SdlWindowHost::ExpectedScale(settings);
+  // The window's surface (twice: a software renderer draws into one of its own) and the first frame's textures.
+  const auto frameBytes = static_cast<std::size_t>(Screen::LogicalSize.x * scale) *
+                          static_cast<std::size_t>(Screen::LogicalSize.y * scale) * 4u;
+  constexpr std::size_t kFirstFrameTextureBytes = 6u << 20;
+  constexpr int kWarmingThreads = 4;
+  HeapWarmer warmer(2 * frameBytes + kFirstFrameTextureBytes, kWarmingThreads);
+  FontLibrary fonts;
+  fonts.OpenInBackground(FontLibrary::Probe());
+  std::optional<SpriteCatalogue> sprites;
+  std::thread spriteLoader([&sprites, &line] { sprites = LoadSprites(line.game); });
+  std::unique_ptr<GameApp> app;
+  std::string error;
+  try {
+    app = std::make_unique<GameApp>(line.game);
+  } catch (const std::exception& e) {
+    error = std::string("the game could not start: ") + e.what();
   }
-  fontLoader.join();
-  if (!sprites) return 1;
-  if (!app) {
-    std::cerr << "error: " << error << "\n";
-    return 1;
-  }
-  if (!fontsOpen || !error.empty()) {
-    std::cerr << "error: " << (error.empty() ? fontError : error) << "\n";
-    if (error.empty()) app->Quit();
+  spriteLoader.join();
+  std::string fontError;
+  if (!sprites || !app) {
+    fonts.Join(fontError);
+    if (!error.empty()) std::cerr << "error: " << error << "\n";
     return 1;
   }
   if (line.gallery && !app->engine().scenes().HasScene(kGallerySceneName)) {
+    fonts.Join(fontError);
     std::cerr << "yamikin: this build has no gallery yet (no scene named \"" << kGallerySceneName << "\").\n";
     app->Quit();
     return 1;
   }
   Engine& engine = app->engine();
-  engine.SetAudio(std::make_unique<SdlGameAudio>());
+  auto ownedAudio = std::make_unique<SdlGameAudio>();
+  SdlGameAudio& audio = *ownedAudio;
+  engine.SetAudio(std::move(ownedAudio));
   const SpriteCatalogue* catalogue = &*sprites;
   engine.SetSpriteSizeLookup([catalogue](const std::string& name) { return catalogue->NaturalSize(name); });
   // A desktop window has no notch or rounded corners: all of it is safe.
   engine.screen().SetSafeArea({0.0f, 0.0f, Screen::LogicalSize.x, Screen::LogicalSize.y});
-
   app->Start();
   if (line.gallery) engine.scenes().LoadSceneNow(kGallerySceneName);
 
+  SdlWindowHost host(*sprites, fonts);
+  host.PrepareFirstFrame(engine, scale);
+  warmer.Release();
+  const bool windowOpen = host.Open(settings, error);
+  // The fonts may still be loading: the first frame waits for each face when it needs it.
+  if (!windowOpen || fonts.LoadFailed(fontError)) {
+    fonts.Join(fontError);
+    std::cerr << "error: " << (windowOpen ? fontError : error) << "\n";
+    app->Quit();
+    return 1;
+  }
+  host.Run(engine, 1);
+  // Sound starts once the first frame is on screen.
+  audio.Start();
   if (line.firstFrameExit) {
-    host->Run(engine, 1);
     std::printf("first frame presented after %.1f ms (renderer %s)\n", MillisecondsSince(launched),
-                host->RendererName().c_str());
-  } else if (line.benchFrames > 0) {
+                host.RendererName().c_str());
+  }
+  if (!fonts.Join(fontError)) {
+    std::cerr << "error: " << fontError << "\n";
+    app->Quit();
+    return 1;
+  }
+
+  if (line.benchFrames > 0) {
     constexpr long kWarmUpFrames = 30;
-    host->Run(engine, kWarmUpFrames);
+    host.Run(engine, kWarmUpFrames);
     const Clock::time_point start = Clock::now();
-    const long frames = host->Run(engine, line.benchFrames);
+    const long frames = host.Run(engine, line.benchFrames);
     const double perFrame = MillisecondsSince(start) / static_cast<double>(frames > 0 ? frames : 1);
     std::printf("%ld frames of \"%s\" on renderer %s: %.2f ms per frame, %.0f frames per second\n", frames,
                 engine.scenes().ActiveScene() ? engine.scenes().ActiveScene()->name().c_str() : "",
-                host->RendererName().c_str(), perFrame, 1000.0 / perFrame);
-  } else {
-    host->Run(engine);
+                host.RendererName().c_str(), perFrame, 1000.0 / perFrame);
+  } else if (!line.firstFrameExit) {
+    host.Run(engine);
   }
   // Closing the window is the app quitting: components hear it and every store is written and synced.
   app->Quit();

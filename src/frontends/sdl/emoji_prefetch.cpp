@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-
+#include "frontends/sdl/font_library.h"
 #include "frontends/sdl/text_layout.h"
 #include "platform/sprite_catalogue.h"
 
@@ -30,31 +30,55 @@ std::vector<std::string> EmojiPrefetch::ClustersIn(const DrawList& list, const S
   return clusters;
 }
 
-EmojiPrefetch::EmojiPrefetch(const std::string& fontPath, int pixelSize, std::vector<std::string> clusters,
-                             int threads) {
+void EmojiPrefetch::AddJobs(std::vector<std::string> clusters) {
   jobs_.reserve(clusters.size());
   for (std::string& cluster : clusters) {
     if (index_.count(cluster) != 0) continue;
     jobs_.push_back(Job{std::move(cluster)});
-    // Keys view the jobs' own strings, which stay put: the vector never grows after this loop.
+    index_.emplace(jobs_.back().cluster, jobs_.size() - 1);
   }
-  for (std::size_t i = 0; i < jobs_.size(); ++i) index_.emplace(jobs_[i].cluster, i);
+  // Keys view the jobs' own strings; reserving above keeps them in place.
+}
+
+EmojiPrefetch::EmojiPrefetch(const FontLibrary& fonts, std::vector<std::string> clusters) {
+  AddJobs(std::move(clusters));
+  const int count = std::min(FontLibrary::kWorkerEmojiFaces, static_cast<int>(jobs_.size()));
+  for (int i = 0; i < count; ++i) {
+    workers_.emplace_back([this, &fonts, i] { Work(fonts.WorkerEmoji(i)); });
+  }
+}
+
+EmojiPrefetch::EmojiPrefetch(const std::string& fontPath, int pixelSize, std::vector<std::string> clusters,
+                             int threads) {
+  AddJobs(std::move(clusters));
   const int count = std::min(threads, static_cast<int>(jobs_.size()));
-  for (int i = 0; i < count && !fontPath.empty(); ++i) {
-    TTF_Font* font = TTF_OpenFont(fontPath.c_str(), pixelSize);
-    if (font == nullptr) break;
-    fonts_.push_back(font);
-  }
-  if (fonts_.empty()) {
+  if (count <= 0 || fontPath.empty()) {
     for (Job& job : jobs_) job.done = true;
     return;
   }
-  for (TTF_Font* font : fonts_) workers_.emplace_back([this, font] { Work(font); });
+  fonts_.assign(static_cast<std::size_t>(count), nullptr);
+  for (int i = 0; i < count; ++i) {
+    workers_.emplace_back([this, i, fontPath, pixelSize] {
+      // Each worker opens its own font object, under the library's lock (the text fonts may still be loading).
+      TTF_Font* font = nullptr;
+      {
+        std::lock_guard<std::mutex> lock(FontLibrary::OpenLock());
+        font = TTF_OpenFont(fontPath.c_str(), pixelSize);
+      }
+      fonts_[static_cast<std::size_t>(i)] = font;
+      Work(font);
+    });
+  }
 }
 
 EmojiPrefetch::~EmojiPrefetch() {
   for (std::thread& worker : workers_) worker.join();
-  for (TTF_Font* font : fonts_) TTF_CloseFont(font);
+  {
+    std::lock_guard<std::mutex> lock(FontLibrary::OpenLock());
+    for (TTF_Font* font : fonts_) {
+      if (font != nullptr) TTF_CloseFont(font);
+    }
+  }
   for (Job& job : jobs_) {
     if (!job.taken && job.surface != nullptr) SDL_FreeSurface(job.surface);
   }
@@ -70,8 +94,9 @@ void EmojiPrefetch::Work(TTF_Font* font) {
       mine = next_++;
       cluster = jobs_[mine].cluster;
     }
+    // Without a font the worker still settles its jobs, so nobody waits for them.
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, cluster.c_str(), SDL_Color{255, 255, 255, 255});
+        font != nullptr ? TTF_RenderUTF8_Blended(font, cluster.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       jobs_[mine].surface = surface;

@@ -13,6 +13,7 @@
 
 #include "platform/draw_list.h"
 
+class FontLibrary;
 class SpriteCatalogue;
 
 // Colour emoji pictures decoded ahead of drawing. Decoding one from the emoji font costs about half a millisecond,
@@ -26,10 +27,12 @@ class EmojiPrefetch {
   // inside texts, in the order they appear.
   static std::vector<std::string> ClustersIn(const DrawList& list, const SpriteCatalogue& catalogue);
 
-  // Opens `threads` emoji font objects from `fontPath` at `pixelSize` here (font files are opened on the calling
-  // thread only) and starts decoding the clusters on that many workers. Without a readable font nothing starts and
-  // every Take returns nullptr.
+  // Starts decoding the clusters on `threads` workers, each with its own emoji font object from `fontPath` at
+  // `pixelSize`, opened on the worker under the font library's lock (so the text fonts may go on loading meanwhile).
+  // Where the font cannot be opened, Take returns nullptr.
   EmojiPrefetch(const std::string& fontPath, int pixelSize, std::vector<std::string> clusters, int threads);
+  // The same with the library's worker emoji fonts, one thread each, which wait for the library to have them open.
+  EmojiPrefetch(const FontLibrary& fonts, std::vector<std::string> clusters);
   // Waits for the workers and frees any picture nobody took.
   ~EmojiPrefetch();
   EmojiPrefetch(const EmojiPrefetch&) = delete;
@@ -40,7 +43,7 @@ class EmojiPrefetch {
   // The decoded picture, waiting for it if a worker is still on it; the caller owns the surface. nullptr when the
   // cluster was never asked for, was already taken, or the font has no picture for it.
   SDL_Surface* Take(std::string_view cluster);
-  // How many workers run (0 when the font could not be opened).
+  // How many workers were started.
   std::size_t Workers() const { return workers_.size(); }
 
  private:
@@ -52,10 +55,11 @@ class EmojiPrefetch {
   };
 
   void Work(TTF_Font* font);
+  void AddJobs(std::vector<std::string> clusters);
 
   std::vector<Job> jobs_;
   std::unordered_map<std::string_view, std::size_t> index_;
-  std::vector<TTF_Font*> fonts_;  // one per worker: a font object is used by one thread only
+  std::vector<TTF_Font*> fonts_;  // opened here, one per worker: a font object is used by one thread only
   std::vector<std::thread> workers_;
   mutable std::mutex mutex_;
   std::condition_variable finished_;

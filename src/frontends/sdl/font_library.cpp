@@ -44,52 +44,143 @@ FontPaths FontLibrary::Probe() {
 }
 
 FontLibrary::~FontLibrary() {
+  if (loader_.joinable()) loader_.join();
+  std::lock_guard<std::mutex> lock(OpenLock());
   for (Face& face : faces_) {
     if (face.font != nullptr) TTF_CloseFont(face.font);
   }
   if (emoji_ != nullptr) TTF_CloseFont(emoji_);
+  for (TTF_Font* font : workerEmoji_) {
+    if (font != nullptr) TTF_CloseFont(font);
+  }
   if (ttfStarted_) TTF_Quit();
 }
 
+std::mutex& FontLibrary::OpenLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 bool FontLibrary::Open(const FontPaths& paths, std::string& error) {
+  OpenInBackground(paths);
+  return Join(error);
+}
+
+void FontLibrary::OpenInBackground(const FontPaths& paths) {
+  if (loader_.joinable()) loader_.join();
+  requested_ = paths;
+  {
+    std::lock_guard<std::mutex> lock(loadMutex_);
+    settled_.store(0);
+    loadResult_ = false;
+    loadError_.clear();
+  }
+  // Settles stages (what was asked for is open, or will not be) and wakes whoever waits for them; the last one
+  // carries the outcome.
+  const auto settle = [this](unsigned stages, bool result, const std::string& error) {
+    {
+      std::lock_guard<std::mutex> lock(loadMutex_);
+      if ((settled_.load() | stages) == kAllStages) {
+        loadResult_ = result;
+        loadError_ = error;
+      }
+      settled_.fetch_or(stages);
+    }
+    loadProgress_.notify_all();
+  };
   if (!ttfStarted_) {
     if (TTF_Init() != 0) {
-      error = std::string("fonts: SDL_ttf failed to start: ") + TTF_GetError();
-      return false;
+      settle(kAllStages, false, std::string("fonts: SDL_ttf failed to start: ") + TTF_GetError());
+      return;
     }
     ttfStarted_ = true;
   }
   if (!Readable(paths.regular)) {
-    error = "fonts: Noto Sans CJK JP regular not found (install fonts-noto-cjk or set YAMIKIN_FONT_REGULAR)" +
-            (paths.regular.empty() ? std::string() : ": " + paths.regular);
-    return false;
+    settle(kAllStages, false,
+           "fonts: Noto Sans CJK JP regular not found (install fonts-noto-cjk or set YAMIKIN_FONT_REGULAR)" +
+               (paths.regular.empty() ? std::string() : ": " + paths.regular));
+    return;
   }
   regularPath_ = paths.regular;
   boldPath_ = Readable(paths.bold) ? paths.bold : paths.regular;
   if (boldPath_ != paths.bold) Log::Warning("fonts: bold face not found; bold text uses the regular face");
-  if (Text(32, false) == nullptr) {
-    error = "fonts: cannot open " + regularPath_ + ": " + TTF_GetError();
-    return false;
-  }
-  // The bold face is opened now too, though it is asked for only when drawing: opening a collection takes
-  // milliseconds, better spent while loading (a front end may open the fonts on a loading thread) than in the first
-  // frame.
-  if (Text(32, true) == nullptr) Log::Warning("fonts: cannot open " + boldPath_ + ": " + TTF_GetError());
-  if (Readable(paths.emoji)) {
-    emoji_ = TTF_OpenFont(paths.emoji.c_str(), kEmojiPixelSize);
-    if (emoji_ == nullptr) Log::Warning("fonts: cannot open " + paths.emoji + ": " + TTF_GetError());
-    if (emoji_ != nullptr) emojiPath_ = paths.emoji;
-  } else {
-    Log::Warning("fonts: Noto Color Emoji not found (install fonts-noto-color-emoji or set YAMIKIN_FONT_EMOJI)");
-  }
+  loader_ = std::thread([this, paths, settle] {
+    // The bold face first: the first thing the title draws is its bold lettering. Only this thread touches a font
+    // until its stage is settled.
+    if (OpenedFace(32, true, 0) == nullptr) Log::Warning("fonts: cannot open " + boldPath_ + ": " + TTF_GetError());
+    settle(kBoldStage, true, {});
+    // The emoji fonts next: they open in a fraction of a millisecond, and pictures are decoded ahead with them.
+    if (Readable(paths.emoji)) {
+      std::lock_guard<std::mutex> lock(OpenLock());
+      emoji_ = TTF_OpenFont(paths.emoji.c_str(), kEmojiPixelSize);
+      if (emoji_ == nullptr) Log::Warning("fonts: cannot open " + paths.emoji + ": " + TTF_GetError());
+      if (emoji_ != nullptr) emojiPath_ = paths.emoji;
+      for (int i = 0; i < kWorkerEmojiFaces && emoji_ != nullptr; ++i) {
+        workerEmoji_[i] = TTF_OpenFont(paths.emoji.c_str(), kEmojiPixelSize);
+      }
+    } else {
+      Log::Warning("fonts: Noto Color Emoji not found (install fonts-noto-color-emoji or set YAMIKIN_FONT_EMOJI)");
+    }
+    settle(kEmojiStage, true, {});
+    if (OpenedFace(32, false, 0) == nullptr) {
+      settle(kAllStages, false, "fonts: cannot open " + regularPath_ + ": " + TTF_GetError());
+      return;
+    }
+    settle(kRegularStage, true, {});
+  });
+}
+
+void FontLibrary::WaitFor(unsigned stage) const {
+  if ((settled_.load(std::memory_order_acquire) & stage) == stage) return;
+  std::unique_lock<std::mutex> lock(loadMutex_);
+  loadProgress_.wait(lock, [this, stage] { return (settled_.load() & stage) == stage; });
+}
+
+bool FontLibrary::WaitForFace(bool bold) {
+  WaitFor(bold ? kBoldStage : kRegularStage);
+  return faces_[bold ? 1 : 0].font != nullptr;
+}
+
+bool FontLibrary::LoadFailed(std::string& error) const {
+  std::lock_guard<std::mutex> lock(loadMutex_);
+  if (settled_.load() != kAllStages || loadResult_) return false;
+  error = loadError_;
   return true;
 }
 
+bool FontLibrary::Join(std::string& error) {
+  if (loader_.joinable()) loader_.join();
+  std::lock_guard<std::mutex> lock(loadMutex_);
+  if (!loadResult_) error = loadError_;
+  return loadResult_;
+}
+
+TTF_Font* FontLibrary::Emoji() const {
+  WaitFor(kEmojiStage);
+  return emoji_;
+}
+
+TTF_Font* FontLibrary::WorkerEmoji(int index) const {
+  WaitFor(kEmojiStage);
+  return index >= 0 && index < kWorkerEmojiFaces ? workerEmoji_[index] : nullptr;
+}
+
+const std::string& FontLibrary::EmojiPath() const {
+  WaitFor(kEmojiStage);
+  return emojiPath_;
+}
+
 TTF_Font* FontLibrary::Text(int pixelSize, bool bold, int outlinePixels) {
+  WaitFor(bold ? kBoldStage : kRegularStage);
+  return OpenedFace(pixelSize, bold, outlinePixels);
+}
+
+TTF_Font* FontLibrary::OpenedFace(int pixelSize, bool bold, int outlinePixels) {
   if (pixelSize <= 0 || pixelSize > 4000 || regularPath_.empty()) return nullptr;
   outlinePixels = std::clamp(outlinePixels, 0, 255);
   Face& face = faces_[bold ? 1 : 0];
   if (face.font == nullptr) {
+    std::lock_guard<std::mutex> lock(OpenLock());
     face.font = TTF_OpenFontIndex((bold ? boldPath_ : regularPath_).c_str(), pixelSize, 0);
     if (face.font == nullptr) return nullptr;
     TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);

@@ -5,6 +5,7 @@
 #include "frontends/sdl/draw_list_renderer.h"
 #include "frontends/sdl/emoji_prefetch.h"
 #include "frontends/sdl/font_library.h"
+#include "frontends/sdl/letterbox.h"
 #include "frontends/sdl/shape_prefetch.h"
 #include "frontends/sdl/text_run_prefetch.h"
 #include "platform/engine.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr double kLongestFrameSeconds = 1.0 / 3.0;
 // While minimised the loop wakes this often even without events.
 constexpr int kMinimisedWaitMilliseconds = 250;
-// Threads decoding the first frame's emoji.
-constexpr int kEmojiWorkers = 4;
 // Threads painting its procedural shapes.
 constexpr int kShapeWorkers = 3;
 
@@ -38,6 +37,9 @@ SdlWindowHost::SdlWindowHost(const SpriteCatalogue& catalogue, FontLibrary& font
     : catalogue_(catalogue), fonts_(fonts) {}
 
 SdlWindowHost::~SdlWindowHost() {
+  runs_.reset();
+  shapes_.reset();
+  emoji_.reset();
   drawer_.reset();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -66,6 +68,56 @@ bool SdlWindowHost::Open(const WindowSettings& settings, std::string& error) {
   drawer_ = std::make_unique<DrawListRenderer>(renderer_, catalogue_, fonts_);
   UpdateGeometry();
   return true;
+}
+
+float SdlWindowHost::ExpectedScale(const WindowSettings& settings) {
+  int width = settings.width;
+  int height = settings.height;
+  if (width <= 0 || height <= 0) FitToDisplay(width, height);
+  return Letterbox::Fit(Screen::LogicalSize, width, height).Scale();
+}
+
+float SdlWindowHost::OutputScale() const {
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
+  return Letterbox::Fit(list_.screenSize, pixelWidth, pixelHeight).Scale();
+}
+
+void SdlWindowHost::PrepareFirstFrame(Engine& engine, float scale) {
+  lastFrameCounter_ = SDL_GetPerformanceCounter();
+  engine.Step(0.0);
+  engine.BuildDrawList(list_);
+  StartPrefetch(scale);
+  prepared_ = true;
+}
+
+void SdlWindowHost::StartPrefetch(float scale) {
+  // The first frame decodes every emoji and renders every text run it shows, and paints its shapes; workers do
+  // that while this thread opens the window, makes textures and draws.
+  runs_ = std::make_unique<TextRunPrefetch>(fonts_, TextRunPrefetch::TextsIn(list_, scale));
+  shapes_ = std::make_unique<ShapePrefetch>(list_, catalogue_, scale, kShapeWorkers);
+  emoji_ = std::make_unique<EmojiPrefetch>(fonts_, EmojiPrefetch::ClustersIn(list_, catalogue_));
+}
+
+void SdlWindowHost::DrawFirstFrame() {
+  drawer_->emoji().UsePrefetch(emoji_.get());
+  drawer_->text().UsePrefetch(runs_.get());
+  drawer_->sprites().UsePrefetch(shapes_.get());
+  drawer_->Render(list_); 
+  drawer_->sprites().UsePrefetch(nullptr);
+  drawer_->text().UsePrefetch(nullptr);
+  drawer_->emoji().UsePrefetch(nullptr);
+  Present();
+  // What nobody took is freed once the frame is on screen.
+  runs_.reset();
+  shapes_.reset();
+  emoji_.reset(); }
+
+void SdlWindowHost::Present() {
+  SDL_RenderPresent(renderer_);
+  // Pointer events until the next frame land on what this frame showed.
+  UpdateGeometry();
 }
 
 std::string SdlWindowHost::RendererName() const {
@@ -146,35 +198,25 @@ void SdlWindowHost::HandleWindowEvent(const SDL_WindowEvent& event, Engine& engi
 void SdlWindowHost::DrawAndPresent(Engine& engine) {
   engine.BuildDrawList(list_);
   if (firstFrame_) {
-    // The first frame decodes every emoji and renders every text run it shows, and paints its shapes; workers do
-    // that while this thread makes textures and draws.
     firstFrame_ = false;
-    int pixelWidth = 0;
-    int pixelHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
-    const float scale = Letterbox::Fit(list_.screenSize, pixelWidth, pixelHeight).Scale();
-    TextRunPrefetch runs(fonts_, TextRunPrefetch::RunsIn(list_, scale));
-    ShapePrefetch shapes(list_, catalogue_, scale, kShapeWorkers);
-    EmojiPrefetch emoji(fonts_.EmojiPath(), FontLibrary::kEmojiPixelSize, EmojiPrefetch::ClustersIn(list_, catalogue_),
-                        kEmojiWorkers);
-    drawer_->emoji().UsePrefetch(&emoji);
-    drawer_->text().UsePrefetch(&runs);
-    drawer_->sprites().UsePrefetch(&shapes);
-    drawer_->Render(list_);
-    drawer_->sprites().UsePrefetch(nullptr);
-    drawer_->text().UsePrefetch(nullptr);
-    drawer_->emoji().UsePrefetch(nullptr);
-  } else {
-    drawer_->Render(list_);
+    StartPrefetch(OutputScale());
+    DrawFirstFrame();
+    return;
   }
-  SDL_RenderPresent(renderer_);
-  // Pointer events until the next frame land on what this frame showed.
-  UpdateGeometry();
+  drawer_->Render(list_);
+  Present();
 }
 
 long SdlWindowHost::Run(Engine& engine, long maxFrames) {
   long presented = 0;
   const double counterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (prepared_ && !closed_) {
+    // The frame stepped ahead goes out as it is; events that came meanwhile are handled for the next one.
+    prepared_ = false;
+    firstFrame_ = false;
+    DrawFirstFrame();
+    ++presented;
+  }
   while (!closed_ && (maxFrames <= 0 || presented < maxFrames)) {
     SDL_Event event;
     if (minimised_) {

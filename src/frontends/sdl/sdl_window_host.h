@@ -9,9 +9,12 @@
 #include "platform/draw_list.h"
 
 class DrawListRenderer;
+class EmojiPrefetch;
 class Engine;
 class FontLibrary;
+class ShapePrefetch;
 class SpriteCatalogue;
+class TextRunPrefetch;
 
 struct WindowSettings {
   // Window size in window coordinates; 0 × 0 fits a portrait window into the display.
@@ -34,6 +37,14 @@ class SdlWindowHost {
 
   bool Open(const WindowSettings& settings, std::string& error);
 
+  // Output pixels per logical unit a window opened with these settings will most likely have (its drawable size is
+  // known only once it is open). SDL video must be initialised.
+  static float ExpectedScale(const WindowSettings& settings);
+  // Steps the engine for the first frame and starts preparing what that frame shows at `scale` on worker threads
+  // (text waits for its font to finish loading), so the caller can open the window meanwhile. Run then draws that
+  // frame first, before it handles any event. Guesses that turn out wrong (another scale) cost only their work.
+  void PrepareFirstFrame(Engine& engine, float scale);
+
   // Tells the game what the event means. False when the player closed the window.
   bool HandleEvent(const SDL_Event& event, Engine& engine);
   // Builds the engine's draw list, draws it and presents it.
@@ -52,6 +63,10 @@ class SdlWindowHost {
  private:
   void UpdateGeometry();
   void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine);
+  float OutputScale() const;
+  void StartPrefetch(float scale);
+  void DrawFirstFrame();
+  void Present();
 
   const SpriteCatalogue& catalogue_;
   FontLibrary& fonts_;
@@ -62,6 +77,10 @@ class SdlWindowHost {
   PointerRouter pointer_;
   std::uint64_t lastFrameCounter_ = 0;
   bool firstFrame_ = true;
+  bool prepared_ = false;  // list_ holds the first frame, stepped and built ahead
+  std::unique_ptr<TextRunPrefetch> runs_;
+  std::unique_ptr<ShapePrefetch> shapes_;
+  std::unique_ptr<EmojiPrefetch> emoji_;
   bool minimised_ = false;
   bool closed_ = false;
 };

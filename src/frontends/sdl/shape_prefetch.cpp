@@ -4,6 +4,7 @@
 
 #include "frontends/sdl/shape_rasterizer.h"
 #include "frontends/sdl/sprite_painter.h"
+#include "frontends/sdl/text_run_style.h"
 #include "platform/sprite_catalogue.h"
 
 ShapePrefetch::ShapePrefetch(const DrawList& list, const SpriteCatalogue& catalogue, float scale, int threads) {
@@ -22,8 +23,10 @@ ShapePrefetch::ShapePrefetch(const DrawList& list, const SpriteCatalogue& catalo
     job.width = size.width;
     job.height = size.height;
     job.units = size.unitsToPixels;
+    job.tint = TextRunStyle::Rgb(command.color);
     const bool known = std::any_of(jobs_.begin(), jobs_.end(), [&job](const Job& other) {
-      return other.art == job.art && other.width == job.width && other.height == job.height && other.units == job.units;
+      return other.art == job.art && other.width == job.width && other.height == job.height &&
+             other.units == job.units && other.tint == job.tint;
     });
     if (!known) jobs_.push_back(std::move(job));
   }
@@ -50,6 +53,7 @@ void ShapePrefetch::Work() {
     // The job's fields other than done are this worker's until done is set.
     std::vector<std::uint32_t> pixels;
     ShapeRasterizer::Paint(*job->art, job->width, job->height, job->units, pixels);
+    ShapeRasterizer::Tint(pixels, job->tint);
     {
       std::lock_guard<std::mutex> lock(mutex_);
       job->pixels = std::move(pixels);
@@ -59,10 +63,13 @@ void ShapePrefetch::Work() {
   }
 }
 
-bool ShapePrefetch::Take(std::string_view name, int width, int height, float unitsToPixels,
+bool ShapePrefetch::Take(std::string_view name, int width, int height, float unitsToPixels, std::uint32_t tint,
                          std::vector<std::uint32_t>& pixels) {
   for (Job& job : jobs_) {
-    if (job.art->name != name || job.width != width || job.height != height || job.units != unitsToPixels) continue;
+    if (job.art->name != name || job.width != width || job.height != height || job.units != unitsToPixels ||
+        job.tint != tint) {
+      continue;
+    }
     std::unique_lock<std::mutex> lock(mutex_);
     if (job.taken) return false;
     finished_.wait(lock, [&job] { return job.done; });

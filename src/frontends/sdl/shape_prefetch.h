@@ -24,8 +24,9 @@ class ShapePrefetch {
   ShapePrefetch& operator=(const ShapePrefetch&) = delete;
 
   // Moves the painted pixels into `pixels` (waiting for them if needed) and returns true when this shape was
-  // painted ahead at exactly this size and scale and not taken yet.
-  bool Take(std::string_view name, int width, int height, float unitsToPixels, std::vector<std::uint32_t>& pixels);
+  // painted ahead at exactly this size, scale and tint (0xRRGGBB) and not taken yet.
+  bool Take(std::string_view name, int width, int height, float unitsToPixels, std::uint32_t tint,
+            std::vector<std::uint32_t>& pixels);
   std::size_t Jobs() const { return jobs_.size(); }
 
  private:
@@ -34,6 +35,7 @@ class ShapePrefetch {
     int width = 0;
     int height = 0;
     float units = 0.0f;
+    std::uint32_t tint = 0xFFFFFFu;
     std::vector<std::uint32_t> pixels;
     bool done = false;
     bool taken = false;

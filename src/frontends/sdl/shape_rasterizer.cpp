@@ -211,3 +211,15 @@ void ShapeRasterizer::Paint(std::vector<std::uint32_t>& pixels) const {
     if (flat <= width_ - 1 - flat) std::fill(row + flat, row + width_ - flat, PixelAt(flat, y));
   }
 }
+
+void ShapeRasterizer::Tint(std::vector<std::uint32_t>& pixels, std::uint32_t rgb) {
+  if ((rgb & 0xFFFFFFu) == 0xFFFFFFu) return;
+  const std::uint32_t tr = (rgb >> 16) & 0xFF;
+  const std::uint32_t tg = (rgb >> 8) & 0xFF;
+  const std::uint32_t tb = rgb & 0xFF;
+  const auto scale = [](std::uint32_t c, std::uint32_t t) { return (c * t + 127) / 255; };
+  for (std::uint32_t& p : pixels) {
+    p = (p & 0xFF000000u) | (scale((p >> 16) & 0xFF, tr) << 16) | (scale((p >> 8) & 0xFF, tg) << 8) |
+        scale(p & 0xFF, tb);
+  }
+}

@@ -24,6 +24,10 @@ class ShapeRasterizer {
     ShapeRasterizer(art, width, height, unitsToPixels).Paint(pixels);
   }
 
+  // Multiplies every pixel's colour by `rgb` (0xRRGGBB), as a tint would when the picture is drawn: shapes are kept
+  // in the colour they are shown in, so drawing them is a plain copy. White leaves them alone.
+  static void Tint(std::vector<std::uint32_t>& pixels, std::uint32_t rgb);
+
   // Signed distance (pixels) from a point to a rounded box centred at the origin; negative inside.
   static float RoundedBoxDistance(float px, float py, float halfWidth, float halfHeight, float radius);
 

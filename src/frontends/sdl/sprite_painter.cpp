@@ -9,6 +9,7 @@
 #include "frontends/sdl/quad_blitter.h"
 #include "frontends/sdl/shape_prefetch.h"
 #include "frontends/sdl/shape_rasterizer.h"
+#include "frontends/sdl/text_run_style.h"
 #include "platform/log.h"
 #include "platform/sprite_catalogue.h"
 
@@ -53,6 +54,8 @@ Rect AccessoryBox(Rect box, AccessoryPlace place, float share) {
 
 SpritePainter::SpritePainter(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, EmojiCache& emoji)
     : renderer_(renderer), catalogue_(catalogue), emoji_(emoji) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWhiteSize, kWhiteSize);
   if (white_ != nullptr) {
     std::vector<std::uint32_t> white(kWhiteSize * kWhiteSize, 0xffffffffu);
@@ -94,15 +97,18 @@ SpritePainter::ShapeSize SpritePainter::ShapeSizeFor(float pixelWidth, float pix
 }
 
 SpritePainter::Layer SpritePainter::ShapeTexture(const SpriteArt& art, float pixelWidth, float pixelHeight,
-                                                 float unitsToPixels) {
+                                                 float unitsToPixels, std::uint32_t tint) {
   const ShapeSize size = ShapeSizeFor(pixelWidth, pixelHeight, unitsToPixels);
   if (!size.valid) return {};
   const int w = size.width;
   const int h = size.height;
-  const std::uint64_t key = TextureCache::Hash(art.name, (static_cast<std::uint64_t>(w) << 20) | static_cast<std::uint64_t>(h));
+  const std::uint64_t key =
+      TextureCache::Hash(art.name, (static_cast<std::uint64_t>(tint & 0xFFFFFFu) << 40) |
+                                       (static_cast<std::uint64_t>(w) << 20) | static_cast<std::uint64_t>(h));
   if (TextureCache::Entry* hit = shapes_.Find(key, art.name)) return {hit->texture, hit->width, hit->height};
-  if (prefetch_ == nullptr || !prefetch_->Take(art.name, w, h, size.unitsToPixels, pixels_)) {
+    if (prefetch_ == nullptr || !prefetch_->Take(art.name, w, h, size.unitsToPixels, tint, pixels_)) {
     ShapeRasterizer::Paint(art, w, h, size.unitsToPixels, pixels_);
+    ShapeRasterizer::Tint(pixels_, tint);
   }
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (texture != nullptr) {
@@ -130,7 +136,7 @@ SpritePainter::Layer SpritePainter::ImageTexture(const SpriteArt& art) {
 }
 
 void SpritePainter::DrawBox(const DrawCommand& command, const Letterbox& letterbox) {
-  const bool whole = command.fillMethod == FillMethod::None || command.fillAmount >= 1.0f;
+    const bool whole = command.fillMethod == FillMethod::None || command.fillAmount >= 1.0f;
   if (whole && std::fabs(command.rotationDegrees) <= 0.001f) {
     // A plain rectangle is a fill: stretching the white texture over it costs the software renderer a scaled,
     // filtered blit (and a scratch surface) for the same pixels.
@@ -142,7 +148,11 @@ void SpritePainter::DrawBox(const DrawCommand& command, const Letterbox& letterb
       SDL_SetRenderDrawColor(renderer_, Channel(command.color.r), Channel(command.color.g), Channel(command.color.b),
                              Channel(command.color.a));
       const SDL_FRect area{quad.x, quad.y, quad.width, quad.height};
-      SDL_RenderFillRectF(renderer_, &area);
+      if (opaque && software_) {
+        FillInAlignedPieces(area);
+      } else {
+        SDL_RenderFillRectF(renderer_, &area);
+      }
       if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       return;
     }
@@ -151,18 +161,42 @@ void SpritePainter::DrawBox(const DrawCommand& command, const Letterbox& letterb
             command.color);
 }
 
+void SpritePainter::FillInAlignedPieces(const SDL_FRect& area) {
+  // SDL's software fill takes its fast path only for runs that start on a 16-byte boundary and are a multiple of
+  // 16 pixels long; anything else is filled pixel by pixel, ten times slower. So the middle of the box goes as one
+  // such run and the few columns either side as their own thin boxes. The pixels are the ones the renderer itself
+  // would fill for the float rectangle (its corners truncated).
+  const int x0 = static_cast<int>(area.x);
+  const int y0 = static_cast<int>(area.y);
+  const int width = std::max(static_cast<int>(area.w), 1);
+  const int height = std::max(static_cast<int>(area.h), 1);
+  constexpr int kAlign = 4;    // pixels in 16 bytes
+  constexpr int kLength = 16;  // pixels per fast step
+  const int coreStart = std::min(x0 + width, (x0 + kAlign - 1) / kAlign * kAlign);
+  const int coreLength = std::max(0, x0 + width - coreStart) / kLength * kLength;
+  const SDL_Rect pieces[3] = {{x0, y0, coreStart - x0, height},
+                              {coreStart, y0, coreLength, height},
+                              {coreStart + coreLength, y0, x0 + width - coreStart - coreLength, height}};
+  for (const SDL_Rect& piece : pieces) {
+    if (piece.w > 0) SDL_RenderFillRect(renderer_, &piece);
+  }
+}
+
 void SpritePainter::DrawSprite(const DrawCommand& command, const Letterbox& letterbox) {
   if (command.color.a <= 0.0f || command.rect.width <= 0.0f || command.rect.height <= 0.0f) return;
   const SpriteArt& art = catalogue_.Resolve(command.sprite);
   const float scale = letterbox.Scale();
+  // Shapes are painted in their tint; only the alpha is left to the copy.
+  const Color alphaOnly = Color::White().WithAlpha(command.color.a);
   Rect box{0, 0, command.rect.width, command.rect.height};
   if (command.preserveAspect && art.kind != SpriteArtKind::Shape && art.naturalSize.y > 0.0f) {
     box = FitAspect(box, art.naturalSize.x / art.naturalSize.y);
   }
   switch (art.kind) {
     case SpriteArtKind::Shape: {
-      const Layer layer = ShapeTexture(art, box.width * scale, box.height * scale, scale);
-      DrawLayer(layer, box, command, letterbox, command.color);
+      const Layer layer =
+          ShapeTexture(art, box.width * scale, box.height * scale, scale, TextRunStyle::Rgb(command.color));
+      DrawLayer(layer, box, command, letterbox, alphaOnly);
       return;
     }
     case SpriteArtKind::Image: {
@@ -178,8 +212,9 @@ void SpritePainter::DrawSprite(const DrawCommand& command, const Letterbox& lett
       if (art.backdrop != BackdropShape::None) {
         // Backdrops scale with the picture, so their rounding is given in the picture's own units.
         const float artScale = std::min(box.width / art.naturalSize.x, box.height / art.naturalSize.y);
-        const Layer backdrop = ShapeTexture(art, box.width * scale, box.height * scale, scale * artScale);
-        DrawLayer(backdrop, box, command, letterbox, command.color);
+        const Layer backdrop = ShapeTexture(art, box.width * scale, box.height * scale, scale * artScale,
+                                            TextRunStyle::Rgb(command.color));
+        DrawLayer(backdrop, box, command, letterbox, alphaOnly);
       }
       const TextureCache::Entry* entry = emoji_.Get(art.emoji);
       if (entry == nullptr) return;

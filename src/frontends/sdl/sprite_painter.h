@@ -51,10 +51,14 @@ class SpritePainter {
     int height = 0;
   };
 
-  Layer ShapeTexture(const SpriteArt& art, float pixelWidth, float pixelHeight, float unitsToPixels);
+  // The shape at its shown size in the colour it is tinted (0xRRGGBB).
+  Layer ShapeTexture(const SpriteArt& art, float pixelWidth, float pixelHeight, float unitsToPixels,
+                     std::uint32_t tint);
   Layer ImageTexture(const SpriteArt& art);
   // One layer at `piece` (local logical units), cut by the command's fill.
   void DrawLayer(const Layer& layer, Rect piece, const DrawCommand& command, const Letterbox& letterbox, Color tint);
+  // An opaque box for the software renderer, in pieces it fills fast.
+  void FillInAlignedPieces(const SDL_FRect& area);
   void DrawRadial(const Layer& layer, Rect piece, const DrawCommand& command, const Letterbox& letterbox, Color tint);
 
   SDL_Renderer* renderer_;
@@ -64,6 +68,7 @@ class SpritePainter {
   TextureCache shapes_;
   std::map<std::string, Layer, std::less<>> images_;
   SDL_Texture* white_ = nullptr;
+  bool software_ = false;
   std::vector<std::uint32_t> pixels_;
   std::vector<SDL_Vertex> fan_;
   std::vector<float> angles_;

@@ -9,6 +9,7 @@
 #include "frontends/sdl/font_library.h"
 #include "frontends/sdl/quad_blitter.h"
 #include "frontends/sdl/text_run_prefetch.h"
+#include "frontends/sdl/text_run_renderer.h"
 
 int TextPainter::PixelSize(const DrawCommand& command, float scale) {
   return static_cast<int>(std::lround(command.fontSize * scale));
@@ -17,6 +18,17 @@ int TextPainter::PixelSize(const DrawCommand& command, float scale) {
 int TextPainter::OutlinePixels(const DrawCommand& command, float scale) {
   const bool outlined = command.outlineColor.a > 0.0f && command.outlineWidth > 0.0f;
   return outlined ? std::clamp(static_cast<int>(std::lround(command.outlineWidth * scale)), 1, 255) : 0;
+}
+
+TextRunStyle TextPainter::RunStyle(const DrawCommand& command, float scale) {
+  TextRunStyle style;
+  style.pixelSize = PixelSize(command, scale);
+  style.bold = command.bold;
+  style.outlinePixels = OutlinePixels(command, scale);
+  style.fill = TextRunStyle::Rgb(command.color);
+  // The outline keeps its own alpha relative to the letters; the text's alpha applies to both when drawn.
+  style.outline = style.outlinePixels > 0 ? TextRunStyle::Argb(command.outlineColor) : 0u;
+  return style;
 }
 
 void TextPainter::BeginFrame(std::uint64_t frame) {
@@ -34,12 +46,24 @@ float TextPainter::EmojiWidth(std::string_view cluster, float emojiHeight) {
   return emojiHeight * static_cast<float>(entry->width) / static_cast<float>(entry->height);
 }
 
-const TextLayoutResult& TextPainter::LayoutFor(const DrawCommand& command, int pixelSize, float maxWidth) {
+std::uint64_t TextPainter::LayoutKey(const DrawCommand& command, int pixelSize, float maxWidth) {
   const auto widthKey = static_cast<std::uint64_t>(std::lround(std::max(maxWidth, 0.0f)));
   const std::uint64_t salt = static_cast<std::uint64_t>(pixelSize) | (command.bold ? 1ull << 16 : 0ull) |
                              (command.wrap ? 1ull << 17 : 0ull) | (widthKey << 18);
-  const std::uint64_t key = TextureCache::Hash(command.text, salt);
-  CachedLayout& cached = layouts_[key];
+  return TextureCache::Hash(command.text, salt);
+}
+
+const TextLayoutResult& TextPainter::KeepLayout(const DrawCommand& command, int pixelSize, float maxWidth,
+                                                TextLayoutResult layout) {
+  CachedLayout& cached = layouts_[LayoutKey(command, pixelSize, maxWidth)];
+  cached.text = command.text;
+  cached.lastUsedFrame = frame_ + 1;
+  cached.layout = std::move(layout);
+  return cached.layout;
+}
+
+const TextLayoutResult& TextPainter::LayoutFor(const DrawCommand& command, int pixelSize, float maxWidth) {
+  CachedLayout& cached = layouts_[LayoutKey(command, pixelSize, maxWidth)];
   if (cached.lastUsedFrame != 0 && cached.text == command.text) {
     cached.lastUsedFrame = frame_ + 1;
     return cached.layout;
@@ -63,16 +87,17 @@ const TextLayoutResult& TextPainter::LayoutFor(const DrawCommand& command, int p
   return cached.layout;
 }
 
-const TextureCache::Entry* TextPainter::RunTexture(std::string_view text, int pixelSize, bool bold, int outlinePixels,
-                                                   std::uint64_t salt) {
-  const std::uint64_t key = TextureCache::Hash(text, salt);
+const TextureCache::Entry* TextPainter::RunTexture(std::string_view text, const TextRunStyle& style) {
+  const std::uint64_t salt = static_cast<std::uint64_t>(style.pixelSize) | (style.bold ? 1ull << 16 : 0ull) |
+                             (static_cast<std::uint64_t>(style.outlinePixels) << 17);
+  const std::uint64_t key = TextureCache::Hash(text, salt) ^ (style.ColourKey() * 0xC2B2AE3D27D4EB4Full);
   if (TextureCache::Entry* hit = runs_.Find(key, text)) return hit->texture != nullptr ? hit : nullptr;
   scratch_.assign(text);
   SDL_Texture* texture = nullptr;
-  SDL_Surface* surface = prefetch_ != nullptr ? prefetch_->Take(text, pixelSize, bold, outlinePixels) : nullptr;
+  SDL_Surface* surface = prefetch_ != nullptr ? prefetch_->Take(text, style) : nullptr;
   if (surface == nullptr) {
-    TTF_Font* font = fonts_.Text(pixelSize, bold, outlinePixels);
-    surface = font != nullptr ? TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (prefetch_ != nullptr) prefetch_->FinishWeight(style.bold);
+    surface = TextRunRenderer::Render(fonts_, scratch_, style);
   }
   if (surface != nullptr) {
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -88,18 +113,32 @@ const TextureCache::Entry* TextPainter::RunTexture(std::string_view text, int pi
 
 bool TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox, const SDL_Rect& visible) {
   if (command.text.empty() || command.color.a <= 0.0f) return false;
-  // The fonts are the prefetch's workers' until they are done.
-  if (prefetch_ != nullptr) prefetch_->Finish();
   const float scale = letterbox.Scale();
   const int pixelSize = PixelSize(command, scale);
-  const int ascentPx = fonts_.Ascent(pixelSize, command.bold);
-  if (ascentPx < 0) return false;
-  const int outlinePx = OutlinePixels(command, scale);
-  const bool outlined = outlinePx > 0;
-
+  const TextRunStyle style = RunStyle(command, scale);
+  const int outlinePx = style.outlinePixels;
   const float boxWidth = command.rect.width * scale;
   const float boxHeight = command.rect.height * scale;
-  const TextLayoutResult& layout = LayoutFor(command, pixelSize, boxWidth - 2.0f * static_cast<float>(outlinePx));
+  const float maxWidth = boxWidth - 2.0f * static_cast<float>(outlinePx);
+
+  // A text prepared ahead comes with its layout; otherwise the weight's face is needed here, and it is the
+  // prefetch's worker's until that is done.
+  int ascentPx = -1;
+  const TextLayoutResult* laidOut = nullptr;
+  if (prefetch_ != nullptr) {
+    if (auto ahead = prefetch_->TakeLayout(command.text, pixelSize, command.bold, command.wrap, maxWidth)) {
+      ascentPx = ahead->ascent;
+      laidOut = &KeepLayout(command, pixelSize, maxWidth, std::move(ahead->layout));
+    } else {
+      prefetch_->FinishWeight(command.bold);
+    }
+  }
+  if (laidOut == nullptr) {
+    ascentPx = fonts_.Ascent(pixelSize, command.bold);
+    if (ascentPx < 0) return false;
+    laidOut = &LayoutFor(command, pixelSize, maxWidth);
+  }
+  const TextLayoutResult& layout = *laidOut;
 
   const float lineHeight = static_cast<float>(pixelSize) * kLineAdvance * command.lineSpacing;
   const float totalHeight = lineHeight * static_cast<float>(layout.lines.size());
@@ -108,11 +147,8 @@ bool TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox, c
   if (command.alignV == TextAlignV::Bottom) top = boxHeight - totalHeight;
   const float ascent = static_cast<float>(ascentPx);
   const float emojiHeight = static_cast<float>(pixelSize) * kEmojiHeight;
-  const std::uint64_t fillSalt = static_cast<std::uint64_t>(pixelSize) | (command.bold ? 1ull << 16 : 0ull);
-  const std::uint64_t outlineSalt = fillSalt | (static_cast<std::uint64_t>(outlinePx) << 17);
   const CommandPlacement placement(command, letterbox);
-  const Color outlineTint = command.outlineColor.WithAlpha(command.outlineColor.a * command.color.a);
-  const Color emojiTint = Color::White().WithAlpha(command.color.a);
+  const Color alphaOnly = Color::White().WithAlpha(command.color.a);
 
   // Everything drawn lies within the lines' extent, widened by an em for glyph overhangs, tall emoji and outlines.
   float lineLeft = 0.0f;
@@ -134,8 +170,8 @@ bool TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox, c
     return false;
   }
 
-  // Outlines first, for the whole text, so no outline covers a neighbouring run's letters.
-  for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
+  // Letters first, emoji over them, so no outline covers a neighbouring emoji.
+  for (int pass = 0; pass < 2; ++pass) {
     for (std::size_t l = 0; l < layout.lines.size(); ++l) {
       const TextLine& line = layout.lines[l];
       float left = 0.0f;
@@ -153,18 +189,16 @@ bool TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox, c
           const TextureCache::Entry* entry = emoji_.Get(piece);
           if (entry == nullptr) continue;
           const Rect rect{x / scale, (lineCenter - emojiHeight * 0.5f) / scale, run.width / scale, emojiHeight / scale};
-          QuadBlitter::Draw(renderer_, entry->texture, nullptr, placement.Place(rect), emojiTint);
+          QuadBlitter::Draw(renderer_, entry->texture, nullptr, placement.Place(rect), alphaOnly);
           continue;
         }
-        const TextureCache::Entry* entry =
-            pass == 0 ? RunTexture(piece, pixelSize, command.bold, outlinePx, outlineSalt)
-                      : RunTexture(piece, pixelSize, command.bold, 0, fillSalt);
+        if (pass == 1) continue;
+        const TextureCache::Entry* entry = RunTexture(piece, style);
         if (entry == nullptr) continue;
-        const float inset = pass == 0 ? static_cast<float>(outlinePx) : 0.0f;
+        const float inset = static_cast<float>(outlinePx);
         const Rect rect{(x - inset) / scale, (textTop - inset) / scale, static_cast<float>(entry->width) / scale,
                         static_cast<float>(entry->height) / scale};
-        QuadBlitter::Draw(renderer_, entry->texture, nullptr, placement.Place(rect),
-                          pass == 0 ? outlineTint : command.color, true);
+        QuadBlitter::Draw(renderer_, entry->texture, nullptr, placement.Place(rect), alphaOnly, true);
       }
     }
   }

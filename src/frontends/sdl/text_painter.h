@@ -8,6 +8,7 @@
 
 #include "frontends/sdl/letterbox.h"
 #include "frontends/sdl/text_layout.h"
+#include "frontends/sdl/text_run_style.h"
 #include "frontends/sdl/texture_cache.h"
 #include "platform/draw_list.h"
 
@@ -16,8 +17,8 @@ class TextRunPrefetch;
 class FontLibrary;
 
 // Draws text commands: lays them out (cached per text, size and box), renders each text run once at the pixel size
-// it is shown (cached), and draws emoji runs from the emoji cache. White textures are tinted at draw time, so a
-// colour or alpha animation costs no new texture.
+// it is shown, in its colours with its outline beneath (cached), and draws emoji runs from the emoji cache. Only the
+// text's alpha is applied at draw time, so a fade costs no new texture.
 class TextPainter {
  public:
   // Line advance in ems (before the command's line spacing): compact, as Japanese game text wants.
@@ -31,13 +32,16 @@ class TextPainter {
   // Draws the text unless all of its lines lie outside `visible` (output pixels); false when nothing was drawn.
   bool Draw(const DrawCommand& command, const Letterbox& letterbox, const SDL_Rect& visible);
   void BeginFrame(std::uint64_t frame);
-  // Runs rendered ahead are taken from here; the painter finishes the prefetch before it first uses the fonts.
+  // Layouts and runs prepared ahead are taken from here; the painter finishes a weight's prefetch before it uses
+  // that weight's face itself.
   // nullptr stops that. The prefetch must outlive its use.
   void UsePrefetch(TextRunPrefetch* prefetch) { prefetch_ = prefetch; }
 
   // The pixel size and outline width (0: none) a text command is rendered at, at this output scale.
   static int PixelSize(const DrawCommand& command, float scale);
   static int OutlinePixels(const DrawCommand& command, float scale);
+  // How the command's runs are rendered at this output scale.
+  static TextRunStyle RunStyle(const DrawCommand& command, float scale);
   std::size_t CachedRuns() const { return runs_.Size(); }
   std::size_t CachedLayouts() const { return layouts_.size(); }
 
@@ -48,10 +52,13 @@ class TextPainter {
     std::uint64_t lastUsedFrame = 0;
   };
 
+  static std::uint64_t LayoutKey(const DrawCommand& command, int pixelSize, float maxWidth);
   const TextLayoutResult& LayoutFor(const DrawCommand& command, int pixelSize, float maxWidth);
+  // Caches a layout made elsewhere (ahead of the frame) as LayoutFor would have made it.
+  const TextLayoutResult& KeepLayout(const DrawCommand& command, int pixelSize, float maxWidth,
+                                     TextLayoutResult layout);
   // The fonts are asked for only when something must be measured or rendered: a steady frame leaves them alone.
-  const TextureCache::Entry* RunTexture(std::string_view text, int pixelSize, bool bold, int outlinePixels,
-                                        std::uint64_t salt);
+  const TextureCache::Entry* RunTexture(std::string_view text, const TextRunStyle& style);
   float EmojiWidth(std::string_view cluster, float emojiHeight);
 
   SDL_Renderer* renderer_;

@@ -1,79 +1,222 @@
 #include "frontends/sdl/text_run_prefetch.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL_ttf.h>
 
 #include "frontends/sdl/font_library.h"
-#include "frontends/sdl/text_layout.h"
 #include "frontends/sdl/text_painter.h"
+#include "frontends/sdl/text_run_renderer.h"
 
-std::vector<TextRunPrefetch::Run> TextRunPrefetch::RunsIn(const DrawList& list, float scale) {
-  std::vector<Run> runs;
-  std::vector<TextCluster> clusters;
-  for (const DrawCommand& command : list.commands) {
-    if (command.kind != DrawKind::Text || command.text.empty() || command.color.a <= 0.0f) continue;
-    const int pixelSize = TextPainter::PixelSize(command, scale);
-    const int outline = TextPainter::OutlinePixels(command, scale);
-    const auto add = [&](std::size_t begin, std::size_t end) {
-      if (end <= begin) return;
-      const std::string_view piece = command.text.substr(begin, end - begin);
-      if (outline > 0) runs.push_back(Run{std::string(piece), pixelSize, command.bold, outline});
-      runs.push_back(Run{std::string(piece), pixelSize, command.bold, 0});
-    };
-    TextLayout::SplitClusters(command.text, clusters);
-    std::size_t start = 0;
-    for (const TextCluster& cluster : clusters) {
-      const bool lineBreak = cluster.first == '\n' || cluster.first == '\r';
-      if (!cluster.emoji && !lineBreak) continue;
-      add(start, cluster.begin);
-      start = cluster.begin + cluster.length;
-    }
-    add(start, command.text.size());
+namespace {
+
+std::int64_t WidthKey(float maxWidth) { return std::lround(std::max(maxWidth, 0.0f)); }
+
+bool HasEmoji(const std::vector<TextCluster>& clusters) {
+  for (const TextCluster& cluster : clusters) {
+    if (cluster.emoji) return true;
   }
-  return runs;
+  return false;
 }
 
-TextRunPrefetch::TextRunPrefetch(FontLibrary& fonts, std::vector<Run> runs) {
-  results_.reserve(runs.size());
-  for (Run& run : runs) results_.push_back(Result{std::move(run)});
+}  // namespace
+
+std::vector<TextRunPrefetch::Text> TextRunPrefetch::TextsIn(const DrawList& list, float scale) {
+  std::vector<Text> texts;
+  for (const DrawCommand& command : list.commands) {
+    if (command.kind != DrawKind::Text || command.text.empty() || command.color.a <= 0.0f) continue;
+    Text text;
+    text.text.assign(command.text);
+    text.style = TextPainter::RunStyle(command, scale);
+    text.wrap = command.wrap;
+    text.maxWidth = command.rect.width * scale - 2.0f * static_cast<float>(text.style.outlinePixels);
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+TextRunPrefetch::TextRunPrefetch(FontLibrary& fonts, std::vector<Text> texts, int outlineThreads) {
+  jobs_.reserve(texts.size());
+  std::vector<TextCluster> clusters;
+  for (Text& text : texts) {
+    Job job;
+    job.text = std::move(text);
+    TextLayout::SplitClusters(job.text.text, clusters);
+    if (HasEmoji(clusters)) {
+      // Emoji are measured by their pictures, which only the painter has: it lays such a text out itself, and the
+      // runs it will most likely ask for are the stretches between emoji and line breaks.
+      job.laidOut = true;
+      std::size_t start = 0;
+      const auto add = [&](std::size_t begin, std::size_t end) {
+        if (end > begin) job.runs.push_back(Run{job.text.text.substr(begin, end - begin), job.text.style});
+      };
+      for (const TextCluster& cluster : clusters) {
+        const bool lineBreak = cluster.first == '\n' || cluster.first == '\r';
+        if (!cluster.emoji && !lineBreak) continue;
+        add(start, cluster.begin);
+        start = cluster.begin + cluster.length;
+      }
+      add(start, job.text.text.size());
+    }
+    jobs_.push_back(std::move(job));
+  }
   // One worker per weight: each weight is one face, and a face is used by one thread at a time.
   for (const bool bold : {false, true}) {
     bool any = false;
-    for (const Result& result : results_) any = any || result.run.bold == bold;
+    for (const Job& job : jobs_) any = any || job.text.style.bold == bold;
     if (!any) continue;
-    workers_.emplace_back([this, &fonts, bold] {
-      for (Result& result : results_) {
-        if (result.run.bold != bold) continue;
-        TTF_Font* font = fonts.Text(result.run.pixelSize, bold, result.run.outlinePixels);
-        if (font == nullptr) continue;
-        result.surface = TTF_RenderUTF8_Blended(font, result.run.text.c_str(), SDL_Color{255, 255, 255, 255});
-      }
-    });
+    ++weightsRunning_;
+    weightWorkers_[bold ? 1 : 0] = std::thread([this, &fonts, bold] { Prepare(fonts, bold); });
   }
+  for (int i = 0; i < outlineThreads && weightsRunning_ > 0; ++i) outlineWorkers_.emplace_back([this] { Outline(); });
 }
 
 TextRunPrefetch::~TextRunPrefetch() {
   Finish();
-  for (Result& result : results_) {
-    if (result.surface != nullptr) SDL_FreeSurface(result.surface);
+  for (std::thread& worker : outlineWorkers_) worker.join();
+  for (Job& job : jobs_) {
+    for (Run& run : job.runs) {
+      if (run.surface != nullptr) SDL_FreeSurface(run.surface);
+    }
   }
 }
 
 void TextRunPrefetch::Finish() {
-  if (finished_) return;
-  for (std::thread& worker : workers_) worker.join();
-  finished_ = true;
+  FinishWeight(false);
+  FinishWeight(true);
 }
 
-SDL_Surface* TextRunPrefetch::Take(std::string_view text, int pixelSize, bool bold, int outlinePixels) {
-  Finish();
-  for (Result& result : results_) {
-    if (result.surface == nullptr || result.run.pixelSize != pixelSize || result.run.bold != bold ||
-        result.run.outlinePixels != outlinePixels || result.run.text != text) {
+void TextRunPrefetch::FinishWeight(bool bold) {
+  std::thread& worker = weightWorkers_[bold ? 1 : 0];
+  if (worker.joinable()) worker.join();
+}
+
+void TextRunPrefetch::Settle(Run& run, SDL_Surface* surface) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    run.surface = surface;
+    run.done = true;
+  }
+  changed_.notify_all();
+}
+
+void TextRunPrefetch::Prepare(FontLibrary& fonts, bool bold) {
+  const bool faceOpen = fonts.WaitForFace(bold);
+  std::string scratch;
+  for (Job& job : jobs_) {
+    if (job.text.style.bold != bold) continue;
+    const TextRunStyle& style = job.text.style;
+    if (!job.laidOut) {
+      // The same measuring as the painter's, with this worker's face.
+      std::optional<Layout> layout;
+      TTF_Font* font = faceOpen ? fonts.Text(style.pixelSize, bold) : nullptr;
+      if (font != nullptr) {
+        layout.emplace();
+        layout->ascent = TTF_FontAscent(font);
+        TextLayout::Layout(
+            job.text.text, job.text.maxWidth, job.text.wrap,
+            [&](std::string_view piece, bool) {
+              scratch.assign(piece);
+              int w = 0;
+              int h = 0;
+              TTF_SizeUTF8(font, scratch.c_str(), &w, &h);
+              return static_cast<float>(w);
+            },
+            layout->layout);
+      }
+      std::vector<Run> runs;
+      if (layout) {
+        for (const TextRun& run : layout->layout.runs) {
+          if (!run.emoji) runs.push_back(Run{job.text.text.substr(run.begin, run.length), style});
+        }
+      }
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        job.runs = std::move(runs);
+        job.layout = std::move(layout);
+        job.laidOut = true;
+      }
+      changed_.notify_all();
+    }
+    // This job's runs, while the glyphs of its size are still in the face's cache. Only this worker changes the
+    // runs' surfaces until they are settled.
+    for (Run& run : job.runs) {
+      TTF_Font* font = faceOpen ? fonts.Text(style.pixelSize, bold, 0) : nullptr;
+      SDL_Surface* letters =
+          font != nullptr ? TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+      const bool outlined = letters != nullptr && style.outlinePixels > 0 && (style.outline >> 24) != 0;
+      if (!outlined || outlineWorkers_.empty()) {
+        Settle(run, TextRunRenderer::Finish(letters, style));
+        continue;
+      }
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        outlineQueue_.push_back(OutlineWork{&run, letters});
+      }
+      changed_.notify_all();
+    }
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    --weightsRunning_;
+  }
+  changed_.notify_all();
+}
+
+void TextRunPrefetch::Outline() {
+  for (;;) {
+    OutlineWork work;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      changed_.wait(lock, [this] { return !outlineQueue_.empty() || weightsRunning_ == 0; });
+      if (outlineQueue_.empty()) return;
+      work = outlineQueue_.front();
+      outlineQueue_.pop_front();
+    }
+    Settle(*work.run, TextRunRenderer::Finish(work.letters, work.run->style));
+  }
+}
+
+std::optional<TextRunPrefetch::Layout> TextRunPrefetch::TakeLayout(std::string_view text, int pixelSize, bool bold,
+                                                                  bool wrap, float maxWidth) {
+  for (Job& job : jobs_) {
+    const Text& t = job.text;
+    if (t.style.pixelSize != pixelSize || t.style.bold != bold || t.wrap != wrap ||
+        WidthKey(t.maxWidth) != WidthKey(maxWidth) || t.text != text) {
       continue;
     }
-    SDL_Surface* surface = result.surface;
-    result.surface = nullptr;
-    return surface;
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (job.taken) continue;
+    changed_.wait(lock, [&job] { return job.laidOut; });
+    if (!job.layout) return std::nullopt;
+    job.taken = true;
+    std::optional<Layout> layout = std::move(job.layout);
+    job.layout.reset();
+    return layout;
   }
-  return nullptr;
+  return std::nullopt;
+}
+
+SDL_Surface* TextRunPrefetch::Take(std::string_view text, const TextRunStyle& style) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    for (Job& job : jobs_) {
+      if (!(job.text.style == style)) continue;
+      for (Run& run : job.runs) {
+        if (run.taken || run.text != text) continue;
+        changed_.wait(lock, [&run] { return run.done; });
+        run.taken = true;
+        SDL_Surface* surface = run.surface;
+        run.surface = nullptr;
+        return surface;
+      }
+    }
+    // Not registered (yet): it may still come from a text its weight's worker has not laid out.
+    const bool pending = std::any_of(jobs_.begin(), jobs_.end(), [&style](const Job& job) {
+      return !job.laidOut && job.text.style.bold == style.bold;
+    });
+    if (!pending) return nullptr;
+    changed_.wait(lock);
+  }
 }
