@@ -104,22 +104,43 @@ int TakeScreenshot(const CommandLine& line, int width, int height) {
 
 int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_point launched) {
   // Starting is a relay across threads, so the first frame waits for as little as possible: the fonts load on their
-  // own thread (bold face first), the sprites are read on another while this one builds the game; the first frame is
-  // then stepped and its pictures and lettering prepared on workers while this thread opens the window.
-  WindowSettings settings;
-  settings.width = width;
-  settings.height = height;
-  const float scale = SdlWindowHost::ExpectedScale(settings);
-  // The window's surface (twice: a software renderer draws into one of its own) and the first frame's textures.
-  const auto frameBytes = static_cast<std::size_t>(Screen::LogicalSize.x * scale) *
-                          static_cast<std::size_t>(Screen::LogicalSize.y * scale) * 4u;
+  // own thread (bold face first) and the sprites are read on another from the very start, while this one starts SDL
+  // and builds the game; the first frame is then stepped and its pictures and lettering prepared on workers while
+  // this thread opens the window.
+  //
+  // The heap is warmed for the window's surface (a software renderer draws into it; the window is no larger than the
+  // portrait screen unless asked) and the first frame's textures.
+  const std::size_t frameBytes = width > 0 && height > 0
+                                     ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u
+                                     : static_cast<std::size_t>(Screen::LogicalSize.x * Screen::LogicalSize.y) * 4u;
   constexpr std::size_t kFirstFrameTextureBytes = 6u << 20;
   constexpr int kWarmingThreads = 4;
-  HeapWarmer warmer(2 * frameBytes + kFirstFrameTextureBytes, kWarmingThreads);
+  HeapWarmer warmer(frameBytes + kFirstFrameTextureBytes, kWarmingThreads);
   FontLibrary fonts;
   fonts.OpenInBackground(FontLibrary::Probe());
   std::optional<SpriteCatalogue> sprites;
   std::thread spriteLoader([&sprites, &line] { sprites = LoadSprites(line.game); });
+  const char* noDisplay = nullptr;
+  std::string sdlError;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    sdlError = SDL_GetError();
+    noDisplay = sdlError.c_str();
+  } else if (!OnRealDisplay()) {
+    noDisplay = "SDL found only its off-screen video driver";
+  }
+  if (noDisplay != nullptr) {
+    spriteLoader.join();
+    std::string ignored;
+    fonts.Join(ignored);
+    PrintNoDisplay(noDisplay);
+    return 1;
+  }
+  WindowSettings settings;
+  settings.width = width;
+  settings.height = height;
+  // Video is up, so the display is known: the output scale the window will most likely have.
+  const float scale = SdlWindowHost::ExpectedScale(settings);
+
   std::unique_ptr<GameApp> app;
   std::string error;
   try {
@@ -242,15 +263,6 @@ int main(int argc, char** argv) {
     const int status = TakeScreenshot(line, width > 0 ? width : 720, height > 0 ? height : 1280);
     SDL_Quit();
     return status;
-  }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    PrintNoDisplay(SDL_GetError());
-    return 1;
-  }
-  if (!OnRealDisplay()) {
-    SDL_Quit();
-    PrintNoDisplay("SDL found only its off-screen video driver");
-    return 1;
   }
   const int status = PlayInWindow(line, width, height, launched);
   SDL_Quit();
