@@ -14,14 +14,18 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 game_cmd="$game --data-dir $data --window 720x1280 --first-frame-exit"
 "$game" --data-dir "$data" --first-frame-exit >/dev/null 2>&1  # the first run creates the data folder
 
-# The program's own clock: from main() to the first present, the median of the runs.
-median_ms() {
-  local cmd=$1
-  for _ in $(seq "$runs"); do $cmd 2>/dev/null | sed -n 's/.*presented after \([0-9.]*\) ms.*/\1/p'; done |
-    sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
-}
-game_ms=$(median_ms "$game_cmd")
-bare_ms=$(median_ms "$bare")
+# The program's own clock: from main() to the first present, the median of the runs. The two programs take turns,
+# so a busy moment of the machine falls on both alike.
+first_frame_ms() { "$@" 2>/dev/null | sed -n 's/.*presented after \([0-9.]*\) ms.*/\1/p'; }
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+game_runs=()
+bare_runs=()
+for _ in $(seq "$runs"); do
+  game_runs+=("$(first_frame_ms $game_cmd)")
+  bare_runs+=("$(first_frame_ms "$bare")")
+done
+game_ms=$(printf '%s\n' "${game_runs[@]}" | median)
+bare_ms=$(printf '%s\n' "${bare_runs[@]}" | median)
 echo "cold start to the first presented frame (median of $runs, from main):"
 echo "  yamikin          $game_ms ms"
 echo "  bare SDL + fonts $bare_ms ms"

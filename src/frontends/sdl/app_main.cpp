@@ -184,8 +184,8 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
     return 1;
   }
   host.Run(engine, 1);
-  // Sound starts once the first frame is on screen.
-  audio.Start();
+  // Sound starts once the first frame is on screen (a run that only measures that frame ends here and needs none).
+  if (!line.firstFrameExit) audio.Start();
   if (line.firstFrameExit) {
     std::printf("first frame presented after %.1f ms (renderer %s)\n", MillisecondsSince(launched),
                 host.RendererName().c_str());
