@@ -219,8 +219,12 @@ TEST_F(RendererFixture, SteadyFramesReuseEveryTexture) {
     DrawCommand tinted = Sprite("smile", {10, 300, 100, 100});
     list.commands.push_back(tinted);
     drawer.Render(list);
+    // Both emoji (the sprite and the one in the text) are shown resized: the software renderer keeps those
+    // transforms the second time they are drawn.
+    drawer.Render(list);
     const std::size_t afterFirst = drawer.CachedTextures();
-    EXPECT_GE(afterFirst, 3u);
+    EXPECT_GE(afterFirst, 5u);
+    EXPECT_EQ(drawer.blitter().transforms().Size(), 2u);
     const Color ink = list.commands[1].color;
     for (int frame = 0; frame < 5; ++frame) {
       // Fades animate every frame; alpha is applied at draw time, never baked into new textures.
@@ -250,6 +254,54 @@ TEST_F(RendererFixture, SteadyFramesReuseEveryTexture) {
 namespace {
 
 // Scroll views hand their viewport down as each command's clip: what lies outside it must neither show nor cost.
+TEST_F(RendererFixture, TurnedMirroredAndResizedPicturesLookTheSameFromTheTransformCache) {
+  DrawList list = White();
+  DrawCommand turned = Sprite("smile", {40, 40, 120, 120});
+  turned.rotationDegrees = -12.0f;
+  turned.pivot = {100, 100};
+  DrawCommand mirrored = Sprite("smile", {200, 40, 90, 90});
+  mirrored.flipX = true;
+  DrawCommand turnedPanel = Sprite("panel", {40, 300, 250, 120});
+  turnedPanel.rotationDegrees = 7.5f;
+  turnedPanel.pivot = {165, 300};
+  turnedPanel.color = Color::FromHex(0xC9A27E);
+  list.commands = {turned, mirrored, turnedPanel};
+  SDL_Surface* frames[3] = {};
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    DrawListRenderer drawer(renderer, *catalogue_, *fonts_);
+    for (SDL_Surface*& frame : frames) {
+      drawer.Render(list);
+      frame = SDL_ConvertSurface(surface, surface->format, 0);
+    }
+    EXPECT_EQ(drawer.blitter().transforms().Size(), 3u) << "kept the second time each was drawn";
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  // Drawn directly (the first frame) and from the kept transforms (the third) the pictures match, but for the odd
+  // edge pixel the two round differently.
+  int differing = 0;
+  int inked = 0;
+  for (int y = 0; y < 640; ++y) {
+    const auto* a = static_cast<const std::uint32_t*>(frames[0]->pixels) + y * frames[0]->pitch / 4;
+    const auto* b = static_cast<const std::uint32_t*>(frames[2]->pixels) + y * frames[2]->pitch / 4;
+    for (int x = 0; x < 360; ++x) {
+      if ((a[x] & 0xFFFFFFu) != 0xFFFFFFu) ++inked;
+      int worst = 0;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const int channelA = static_cast<int>((a[x] >> shift) & 0xFF);
+        const int channelB = static_cast<int>((b[x] >> shift) & 0xFF);
+        worst = std::max(worst, std::abs(channelA - channelB));
+      }
+      if (worst > 24) ++differing;
+    }
+  }
+  EXPECT_GT(inked, 10000) << "the pictures were drawn";
+  EXPECT_LT(differing, inked / 200) << differing << " of " << inked << " pixels differ";
+  for (SDL_Surface* frame : frames) SDL_FreeSurface(frame);
+}
+
 TEST_F(RendererFixture, OpaqueBoxesCoverExactlyTheirPixelsWhereverTheyStart) {
   // Boxes are filled in pieces the software renderer fills fast; together they must cover what one fill would.
   const Rect boxes[] = {{10, 664, 150, 266}, {13.6f, 7.2f, 2.5f, 30}, {0, 40, 720, 20}, {701.5f, 100, 18.5f, 40},

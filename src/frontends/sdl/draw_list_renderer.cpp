@@ -30,13 +30,18 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, FontLibrary& fonts)
-    : renderer_(renderer), emoji_(renderer, fonts), text_(renderer, fonts, emoji_), sprites_(renderer, catalogue, emoji_) {}
+    : renderer_(renderer),
+      blitter_(renderer),
+      emoji_(renderer, fonts),
+      text_(renderer, fonts, emoji_, blitter_),
+      sprites_(renderer, catalogue, emoji_, blitter_) {}
 
 void DrawListRenderer::Render(const DrawList& list) {
   ++frame_;
   emoji_.BeginFrame(frame_);
   text_.BeginFrame(frame_);
   sprites_.BeginFrame(frame_);
+  blitter_.BeginFrame(frame_);
 
   int width = 0;
   int height = 0;

@@ -5,6 +5,7 @@
 
 #include "frontends/sdl/emoji_cache.h"
 #include "frontends/sdl/letterbox.h"
+#include "frontends/sdl/quad_blitter.h"
 #include "frontends/sdl/sprite_painter.h"
 #include "frontends/sdl/text_painter.h"
 #include "platform/draw_list.h"
@@ -32,11 +33,13 @@ class DrawListRenderer {
   SpritePainter& sprites() { return sprites_; }
 
   std::size_t CachedTextures() const {
-    return emoji_.Size() + text_.CachedRuns() + sprites_.CachedShapes();
+    return emoji_.Size() + text_.CachedRuns() + sprites_.CachedShapes() + blitter_.transforms().Size();
   }
+  const QuadBlitter& blitter() const { return blitter_; }
 
  private:
   SDL_Renderer* renderer_;
+  QuadBlitter blitter_;  // before the painters, which draw through it
   EmojiCache emoji_;
   TextPainter text_;
   SpritePainter sprites_;

@@ -1,13 +1,25 @@
 #pragma once
+#include <cstdint>
+
 #include <SDL.h>
 
 #include "frontends/sdl/letterbox.h"
+#include "frontends/sdl/transform_cache.h"
 #include "platform/color.h"
 
-// Draws one texture (or a part of it) onto a placed quad with a tint, the one way every painter puts pixels out.
+// Draws one texture (or a part of it) onto a placed quad with a tint, the one way every painter puts pixels out. On
+// the software renderer whole pictures drawn turned, mirrored or resized come from a transform cache.
 class QuadBlitter {
  public:
+  explicit QuadBlitter(SDL_Renderer* renderer);
+
   // `source` nullptr: the whole texture. `snap`: round an unrotated quad to whole pixels (crisp text).
-  static void Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const PlacedQuad& quad,
-                   Color tint, bool snap = false);
+  void Draw(SDL_Texture* texture, const SDL_Rect* source, const PlacedQuad& quad, Color tint, bool snap = false);
+  void BeginFrame(std::uint64_t frame) { transforms_.BeginFrame(frame); }
+  const TransformCache& transforms() const { return transforms_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  bool software_ = false;
+  TransformCache transforms_;
 };

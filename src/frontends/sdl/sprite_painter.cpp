@@ -52,8 +52,9 @@ Rect AccessoryBox(Rect box, AccessoryPlace place, float share) {
 
 }  // namespace
 
-SpritePainter::SpritePainter(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, EmojiCache& emoji)
-    : renderer_(renderer), catalogue_(catalogue), emoji_(emoji) {
+SpritePainter::SpritePainter(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, EmojiCache& emoji,
+                             QuadBlitter& blitter)
+    : renderer_(renderer), catalogue_(catalogue), emoji_(emoji), blitter_(blitter) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWhiteSize, kWhiteSize);
@@ -243,7 +244,7 @@ void SpritePainter::DrawLayer(const Layer& layer, Rect piece, const DrawCommand&
   const float amount = std::clamp(command.fillAmount, 0.0f, 1.0f);
   const CommandPlacement placement(command, letterbox);
   if (command.fillMethod == FillMethod::None || amount >= 1.0f) {
-    QuadBlitter::Draw(renderer_, layer.texture, nullptr, placement.Place(piece), tint);
+    blitter_.Draw(layer.texture, nullptr, placement.Place(piece), tint);
     return;
   }
   if (amount <= 0.0f) return;
@@ -274,7 +275,7 @@ void SpritePainter::DrawLayer(const Layer& layer, Rect piece, const DrawCommand&
                   static_cast<int>(std::lround(v0 * static_cast<float>(layer.height))), 0, 0};
   source.w = std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(layer.width))) - source.x);
   source.h = std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(layer.height))) - source.y);
-  QuadBlitter::Draw(renderer_, layer.texture, &source, placement.Place({x0, y0, x1 - x0, y1 - y0}), tint);
+  blitter_.Draw(layer.texture, &source, placement.Place({x0, y0, x1 - x0, y1 - y0}), tint);
 }
 
 void SpritePainter::DrawRadial(const Layer& layer, Rect piece, const DrawCommand& command, const Letterbox& letterbox,

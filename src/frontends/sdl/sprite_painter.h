@@ -12,6 +12,7 @@
 #include "platform/sprite_art.h"
 
 class EmojiCache;
+class QuadBlitter;
 class ShapePrefetch;
 class SpriteCatalogue;
 
@@ -19,7 +20,7 @@ class SpriteCatalogue;
 // emoji on their backdrops, PNG pictures, and gauges cut by fill method and amount.
 class SpritePainter {
  public:
-  SpritePainter(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, EmojiCache& emoji);
+  SpritePainter(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, EmojiCache& emoji, QuadBlitter& blitter);
   ~SpritePainter();
   SpritePainter(const SpritePainter&) = delete;
   SpritePainter& operator=(const SpritePainter&) = delete;
@@ -64,6 +65,7 @@ class SpritePainter {
   SDL_Renderer* renderer_;
   const SpriteCatalogue& catalogue_;
   EmojiCache& emoji_;
+  QuadBlitter& blitter_;
   ShapePrefetch* prefetch_ = nullptr;
   TextureCache shapes_;
   std::map<std::string, Layer, std::less<>> images_;

@@ -189,7 +189,7 @@ bool TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox, c
           const TextureCache::Entry* entry = emoji_.Get(piece);
           if (entry == nullptr) continue;
           const Rect rect{x / scale, (lineCenter - emojiHeight * 0.5f) / scale, run.width / scale, emojiHeight / scale};
-          QuadBlitter::Draw(renderer_, entry->texture, nullptr, placement.Place(rect), alphaOnly);
+          blitter_.Draw(entry->texture, nullptr, placement.Place(rect), alphaOnly);
           continue;
         }
         if (pass == 1) continue;
@@ -198,7 +198,7 @@ bool TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox, c
         const float inset = static_cast<float>(outlinePx);
         const Rect rect{(x - inset) / scale, (textTop - inset) / scale, static_cast<float>(entry->width) / scale,
                         static_cast<float>(entry->height) / scale};
-        QuadBlitter::Draw(renderer_, entry->texture, nullptr, placement.Place(rect), alphaOnly, true);
+        blitter_.Draw(entry->texture, nullptr, placement.Place(rect), alphaOnly, true);
       }
     }
   }

@@ -13,6 +13,7 @@
 #include "platform/draw_list.h"
 
 class EmojiCache;
+class QuadBlitter;
 class TextRunPrefetch;
 class FontLibrary;
 
@@ -26,8 +27,8 @@ class TextPainter {
   // Emoji height in ems: a touch larger than kana, as emoji pictures leave a margin.
   static constexpr float kEmojiHeight = 1.15f;
 
-  TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, EmojiCache& emoji)
-      : renderer_(renderer), fonts_(fonts), emoji_(emoji) {}
+  TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, EmojiCache& emoji, QuadBlitter& blitter)
+      : renderer_(renderer), fonts_(fonts), emoji_(emoji), blitter_(blitter) {}
 
   // Draws the text unless all of its lines lie outside `visible` (output pixels); false when nothing was drawn.
   bool Draw(const DrawCommand& command, const Letterbox& letterbox, const SDL_Rect& visible);
@@ -65,6 +66,7 @@ class TextPainter {
   FontLibrary& fonts_;
   TextRunPrefetch* prefetch_ = nullptr;
   EmojiCache& emoji_;
+  QuadBlitter& blitter_;
   TextureCache runs_;
   std::unordered_map<std::uint64_t, CachedLayout> layouts_;
   std::uint64_t frame_ = 0;
