@@ -25,8 +25,10 @@ play: deps
 bench: deps
 	@./cmake/install-deps.sh hyperfine || echo "hyperfine is not available; timing with the programs' own clocks only"
 	cmake --preset release
-	cmake --build --preset release --target yamikin_bench yamikin bare_sdl_first_frame steady_frame_allocations
+	cmake --build --preset release --target yamikin_bench yamikin_sdl_bench yamikin bare_sdl_first_frame \
+	  steady_frame_allocations
 	./build/release/bench/yamikin_bench
+	./build/release/bench/yamikin_sdl_bench
 	./bench/cold_start.sh build/release
 	./build/release/bench/steady_frame_allocations
 
