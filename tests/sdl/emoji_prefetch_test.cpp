@@ -46,8 +46,8 @@ class EmojiPrefetchFixture : public ::testing::Test {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
       DrawListRenderer drawer(renderer, *catalogue_, *fonts_);
-      EmojiPrefetch ahead(fonts_->EmojiPath(), FontLibrary::kEmojiPixelSize,
-                          prefetch ? EmojiPrefetch::ClustersIn(list, *catalogue_) : std::vector<std::string>{}, 3);
+      EmojiPrefetch ahead(*fonts_,
+                          prefetch ? EmojiPrefetch::ClustersIn(list, *catalogue_) : std::vector<std::string>{});
       drawer.emoji().UsePrefetch(&ahead);
       drawer.Render(list);
       drawer.emoji().UsePrefetch(nullptr);
@@ -77,8 +77,8 @@ TEST_F(EmojiPrefetchFixture, FindsEveryEmojiTheListDrawsOnceInOrder) {
 
 TEST_F(EmojiPrefetchFixture, WorkersDecodeTheSamePicturesAsTheFontDoesHere) {
   const std::vector<std::string> clusters{"😀", "💰", "🍀", "⭐", "🏠", "💴", "🚗", "📦", "😀"};
-  EmojiPrefetch ahead(fonts_->EmojiPath(), FontLibrary::kEmojiPixelSize, clusters, 4);
-  EXPECT_EQ(ahead.Workers(), 4u);
+  EmojiPrefetch ahead(*fonts_, clusters);
+  EXPECT_EQ(ahead.Workers(), static_cast<std::size_t>(FontLibrary::kWorkerEmojiFaces));
   EXPECT_FALSE(ahead.Has("🐱"));
   EXPECT_EQ(ahead.Take("🐱"), nullptr);
   // Taken in the opposite order to the workers', so some takes wait and some find the picture done.
@@ -98,13 +98,18 @@ TEST_F(EmojiPrefetchFixture, WorkersDecodeTheSamePicturesAsTheFontDoesHere) {
 }
 
 TEST_F(EmojiPrefetchFixture, PicturesNobodyTakesAreFreedAndAMissingFontDecodesNothing) {
-  { EmojiPrefetch untaken(fonts_->EmojiPath(), FontLibrary::kEmojiPixelSize, {"😀", "💰", "🍀"}, 2); }
-  EmojiPrefetch without("", FontLibrary::kEmojiPixelSize, {"😀"}, 2);
-  EXPECT_EQ(without.Workers(), 0u);
+  { EmojiPrefetch untaken(*fonts_, {"😀", "💰", "🍀"}); }
+  // A library without an emoji font leaves the jobs settled, so a Take does not wait for ever.
+  FontPaths paths = FontLibrary::Probe();
+  paths.emoji = "/nonexistent/emoji.ttf";
+  FontLibrary withoutEmoji;
+  std::string error;
+  ASSERT_TRUE(withoutEmoji.Open(paths, error)) << error;
+  EmojiPrefetch without(withoutEmoji, {"😀", "💰"});
+  EXPECT_EQ(without.Take("💰"), nullptr);
   EXPECT_EQ(without.Take("😀"), nullptr);
-  // A font that cannot be opened leaves its jobs settled, so a Take does not wait for ever.
-  EmojiPrefetch unreadable("/nonexistent/emoji.ttf", FontLibrary::kEmojiPixelSize, {"😀", "💰"}, 2);
-  EXPECT_EQ(unreadable.Take("💰"), nullptr);
+  EmojiPrefetch nothing(*fonts_, {});
+  EXPECT_EQ(nothing.Workers(), 0u);
 }
 
 TEST_F(EmojiPrefetchFixture, AFrameDrawnWithPicturesDecodedAheadIsPixelIdentical) {

@@ -136,8 +136,8 @@ TEST_F(TextRunPrefetchFixture, AFirstFrameDrawnWithEverythingPreparedAheadIsPixe
       DrawListRenderer drawer(renderer, *catalogue_, *fonts_);
       TextRunPrefetch runs(*fonts_, ahead == 1 ? TextRunPrefetch::TextsIn(list, 0.5f)
                                                : std::vector<TextRunPrefetch::Text>{});
-      EmojiPrefetch emoji(fonts_->EmojiPath(), FontLibrary::kEmojiPixelSize,
-                          ahead == 1 ? EmojiPrefetch::ClustersIn(list, *catalogue_) : std::vector<std::string>{}, 2);
+      EmojiPrefetch emoji(*fonts_,
+                          ahead == 1 ? EmojiPrefetch::ClustersIn(list, *catalogue_) : std::vector<std::string>{});
       drawer.text().UsePrefetch(&runs);
       drawer.emoji().UsePrefetch(&emoji);
       drawer.Render(list);

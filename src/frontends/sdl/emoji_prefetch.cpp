@@ -48,37 +48,8 @@ EmojiPrefetch::EmojiPrefetch(const FontLibrary& fonts, std::vector<std::string> 
   }
 }
 
-EmojiPrefetch::EmojiPrefetch(const std::string& fontPath, int pixelSize, std::vector<std::string> clusters,
-                             int threads) {
-  AddJobs(std::move(clusters));
-  const int count = std::min(threads, static_cast<int>(jobs_.size()));
-  if (count <= 0 || fontPath.empty()) {
-    for (Job& job : jobs_) job.done = true;
-    return;
-  }
-  fonts_.assign(static_cast<std::size_t>(count), nullptr);
-  for (int i = 0; i < count; ++i) {
-    workers_.emplace_back([this, i, fontPath, pixelSize] {
-      // Each worker opens its own font object, under the library's lock (the text fonts may still be loading).
-      TTF_Font* font = nullptr;
-      {
-        std::lock_guard<std::mutex> lock(FontLibrary::OpenLock());
-        font = TTF_OpenFont(fontPath.c_str(), pixelSize);
-      }
-      fonts_[static_cast<std::size_t>(i)] = font;
-      Work(font);
-    });
-  }
-}
-
 EmojiPrefetch::~EmojiPrefetch() {
   for (std::thread& worker : workers_) worker.join();
-  {
-    std::lock_guard<std::mutex> lock(FontLibrary::OpenLock());
-    for (TTF_Font* font : fonts_) {
-      if (font != nullptr) TTF_CloseFont(font);
-    }
-  }
   for (Job& job : jobs_) {
     if (!job.taken && job.surface != nullptr) SDL_FreeSurface(job.surface);
   }

@@ -27,11 +27,8 @@ class EmojiPrefetch {
   // inside texts, in the order they appear.
   static std::vector<std::string> ClustersIn(const DrawList& list, const SpriteCatalogue& catalogue);
 
-  // Starts decoding the clusters on `threads` workers, each with its own emoji font object from `fontPath` at
-  // `pixelSize`, opened on the worker under the font library's lock (so the text fonts may go on loading meanwhile).
-  // Where the font cannot be opened, Take returns nullptr.
-  EmojiPrefetch(const std::string& fontPath, int pixelSize, std::vector<std::string> clusters, int threads);
-  // The same with the library's worker emoji fonts, one thread each, which wait for the library to have them open.
+  // Starts decoding the clusters on the library's worker emoji fonts, one thread each; a worker waits for the
+  // library to have its font open. Without an emoji font Take returns nullptr.
   EmojiPrefetch(const FontLibrary& fonts, std::vector<std::string> clusters);
   // Waits for the workers and frees any picture nobody took.
   ~EmojiPrefetch();
@@ -59,7 +56,6 @@ class EmojiPrefetch {
 
   std::vector<Job> jobs_;
   std::unordered_map<std::string_view, std::size_t> index_;
-  std::vector<TTF_Font*> fonts_;  // opened here, one per worker: a font object is used by one thread only
   std::vector<std::thread> workers_;
   mutable std::mutex mutex_;
   std::condition_variable finished_;

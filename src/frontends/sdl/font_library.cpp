@@ -68,7 +68,6 @@ bool FontLibrary::Open(const FontPaths& paths, std::string& error) {
 
 void FontLibrary::OpenInBackground(const FontPaths& paths) {
   if (loader_.joinable()) loader_.join();
-  requested_ = paths;
   {
     std::lock_guard<std::mutex> lock(loadMutex_);
     settled_.store(0);

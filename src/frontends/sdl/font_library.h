@@ -65,8 +65,6 @@ class FontLibrary {
   TTF_Font* WorkerEmoji(int index) const;
   // The emoji font file, empty when it was not opened.
   const std::string& EmojiPath() const;
-  // The files last asked for (by Open or OpenInBackground), whether or not they open.
-  const FontPaths& RequestedPaths() const { return requested_; }
 
  private:
   // Loading stages, as bits of settled_.
@@ -81,7 +79,6 @@ class FontLibrary {
     int outline = 0;
   };
 
-  FontPaths requested_;
   std::string regularPath_;
   std::string boldPath_;
   std::string emojiPath_;

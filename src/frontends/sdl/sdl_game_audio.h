@@ -14,7 +14,6 @@ class SdlGameAudio : public AudioOutput {
 
   // Opens the device and starts the synthesis; later calls do nothing.
   void Start();
-  bool Started() const { return started_; }
   bool IsSilent() const { return !output_.IsOpen() || output_.IsSilentDriver(); }
   SdlAudioOutput& output() { return output_; }
 

@@ -104,7 +104,7 @@ void SdlWindowHost::DrawFirstFrame() {
   drawer_->emoji().UsePrefetch(emoji_.get());
   drawer_->text().UsePrefetch(runs_.get());
   drawer_->sprites().UsePrefetch(shapes_.get());
-  drawer_->Render(list_); 
+  drawer_->Render(list_);
   drawer_->sprites().UsePrefetch(nullptr);
   drawer_->text().UsePrefetch(nullptr);
   drawer_->emoji().UsePrefetch(nullptr);
@@ -112,7 +112,8 @@ void SdlWindowHost::DrawFirstFrame() {
   // What nobody took is freed once the frame is on screen.
   runs_.reset();
   shapes_.reset();
-  emoji_.reset(); }
+  emoji_.reset();
+}
 
 void SdlWindowHost::Present() {
   SDL_RenderPresent(renderer_);
