@@ -61,15 +61,17 @@ TextRunPrefetch::TextRunPrefetch(FontLibrary& fonts, std::vector<Text> texts, in
     }
     jobs_.push_back(std::move(job));
   }
-  // One worker per weight: each weight is one face, and a face is used by one thread at a time.
+  // One worker per weight: each weight is one face, and a face is used by one thread at a time. Everything the
+  // workers read of this object is settled before the first starts.
+  bool weights[2] = {false, false};
+  for (const Job& job : jobs_) weights[job.text.style.bold ? 1 : 0] = true;
+  weightsRunning_ = (weights[0] ? 1 : 0) + (weights[1] ? 1 : 0);
+  outlineThreads_ = weightsRunning_ > 0 ? std::max(outlineThreads, 0) : 0;
+  for (int i = 0; i < outlineThreads_; ++i) outlineWorkers_.emplace_back([this] { Outline(); });
   for (const bool bold : {false, true}) {
-    bool any = false;
-    for (const Job& job : jobs_) any = any || job.text.style.bold == bold;
-    if (!any) continue;
-    ++weightsRunning_;
-    weightWorkers_[bold ? 1 : 0] = std::thread([this, &fonts, bold] { Prepare(fonts, bold); });
+    const int weight = bold ? 1 : 0;
+    if (weights[weight]) weightWorkers_[weight] = std::thread([this, &fonts, bold] { Prepare(fonts, bold); });
   }
-  for (int i = 0; i < outlineThreads && weightsRunning_ > 0; ++i) outlineWorkers_.emplace_back([this] { Outline(); });
 }
 
 TextRunPrefetch::~TextRunPrefetch() {
@@ -146,7 +148,7 @@ void TextRunPrefetch::Prepare(FontLibrary& fonts, bool bold) {
       SDL_Surface* letters =
           font != nullptr ? TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
       const bool outlined = letters != nullptr && style.outlinePixels > 0 && (style.outline >> 24) != 0;
-      if (!outlined || outlineWorkers_.empty()) {
+      if (!outlined || outlineThreads_ == 0) {
         Settle(run, TextRunRenderer::Finish(letters, style));
         continue;
       }

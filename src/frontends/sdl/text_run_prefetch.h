@@ -93,4 +93,5 @@ class TextRunPrefetch {
   std::condition_variable changed_;
   std::deque<OutlineWork> outlineQueue_;
   int weightsRunning_ = 0;
+  int outlineThreads_ = 0;
 };
