@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "frontends/sdl/font_library.h"
+#include "sdl/drawing_suite.h"
 #include "frontends/sdl/screenshot.h"
 #include "platform/sprite_catalogue.h"
 #include "sdl/draw_test_support.h"
@@ -21,11 +22,10 @@ struct Pixel {
 };
 
 // Draws hand-built lists with the software renderer, as a screenshot would, and reads pixels back.
-class RendererFixture : public ::testing::Test {
+class RendererFixture : public DrawingSuite {
  protected:
   static void SetUpTestSuite() {
-    std::string error;
-    catalogue_ = new SpriteCatalogue(*SpriteCatalogue::Parse(R"({
+    OpenDrawing(R"({
       "palette": {"cream": "#FFF4DC"},
       "sprites": {
         "panel": {"shape": "panel", "size": [200, 100], "color": "#3366CC", "radius": 40},
@@ -34,13 +34,7 @@ class RendererFixture : public ::testing::Test {
         "medal": {"emoji": "⭐", "size": [100, 100], "backdrop": "circle", "color": "#0000FF", "border": "#FF0000",
                   "borderWidth": 10, "rim": "#FFFFFF", "rimWidth": 10, "ground": "#FFFF00", "emojiScale": 0.1,
                   "accessory": "🍀", "accessoryAt": "top", "accessoryScale": 0.4}
-      }})", "test sprites", "", error));
-    fonts_ = new FontLibrary();
-    ASSERT_TRUE(fonts_->Open(error)) << error;
-  }
-  static void TearDownTestSuite() {
-    delete fonts_;
-    delete catalogue_;
+      }})");
   }
   void TearDown() override {
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
@@ -82,13 +76,9 @@ class RendererFixture : public ::testing::Test {
     return count;
   }
 
-  static SpriteCatalogue* catalogue_;
-  static FontLibrary* fonts_;
   SDL_Surface* surface_ = nullptr;
 };
 
-SpriteCatalogue* RendererFixture::catalogue_ = nullptr;
-FontLibrary* RendererFixture::fonts_ = nullptr;
 
 bool IsDark(Pixel p) { return p.r < 100 && p.g < 100 && p.b < 100; }
 bool IsColourful(Pixel p) { return std::abs(p.r - p.g) > 40 || std::abs(p.g - p.b) > 40 || std::abs(p.r - p.b) > 40; }

@@ -10,6 +10,7 @@
 
 #include "frontends/sdl/draw_list_renderer.h"
 #include "frontends/sdl/font_library.h"
+#include "sdl/drawing_suite.h"
 #include "platform/sprite_catalogue.h"
 #include "sdl/draw_test_support.h"
 
@@ -18,22 +19,15 @@ using draw_test::SamePixels;
 
 namespace {
 
-class EmojiPrefetchFixture : public ::testing::Test {
+class EmojiPrefetchFixture : public DrawingSuite {
  protected:
   static void SetUpTestSuite() {
-    std::string error;
-    catalogue_ = new SpriteCatalogue(*SpriteCatalogue::Parse(R"({
+    OpenDrawing(R"({
       "sprites": {
         "panel": {"shape": "panel", "size": [200, 100], "color": "#3366CC"},
         "smile": {"emoji": "😀", "size": [100, 100]},
         "medal": {"emoji": "⭐", "size": [100, 100], "accessory": "🍀"}
-      }})", "test sprites", "", error));
-    fonts_ = new FontLibrary();
-    ASSERT_TRUE(fonts_->Open(error)) << error;
-  }
-  static void TearDownTestSuite() {
-    delete fonts_;
-    delete catalogue_;
+      }})");
   }
   void SetUp() override {
     if (fonts_->Emoji() == nullptr) GTEST_SKIP() << "no colour emoji font here";
@@ -56,12 +50,8 @@ class EmojiPrefetchFixture : public ::testing::Test {
     return surface;
   }
 
-  static SpriteCatalogue* catalogue_;
-  static FontLibrary* fonts_;
 };
 
-SpriteCatalogue* EmojiPrefetchFixture::catalogue_ = nullptr;
-FontLibrary* EmojiPrefetchFixture::fonts_ = nullptr;
 
 TEST_F(EmojiPrefetchFixture, FindsEveryEmojiTheListDrawsOnceInOrder) {
   DrawList list;

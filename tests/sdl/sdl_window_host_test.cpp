@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "frontends/sdl/font_library.h"
+#include "sdl/drawing_suite.h"
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -29,21 +30,14 @@ struct Pixel {
 
 // A real window on SDL's dummy video driver (1000×1000, so the portrait screen sits between bars), drawn by the
 // real renderer, with a small red button lying on a large blue one. Presses go in as window events.
-class WindowHostFixture : public ::testing::Test {
+class WindowHostFixture : public DrawingSuite {
  protected:
   static void SetUpTestSuite() {
-    std::string error;
-    catalogue_ = new SpriteCatalogue(*SpriteCatalogue::Parse(R"({
+    OpenDrawing(R"({
       "sprites": {
         "lower": {"shape": "panel", "size": [100, 100], "color": "#2050D0", "radius": 0},
         "upper": {"shape": "panel", "size": [100, 100], "color": "#E02020", "radius": 0}
-      }})", "test sprites", "", error));
-    fonts_ = new FontLibrary();
-    ASSERT_TRUE(fonts_->Open(error)) << error;
-  }
-  static void TearDownTestSuite() {
-    delete fonts_;
-    delete catalogue_;
+      }})");
   }
 
   void SetUp() override {
@@ -121,8 +115,6 @@ class WindowHostFixture : public ::testing::Test {
     engine_.Step(1.0 / 60);
   }
 
-  static SpriteCatalogue* catalogue_;
-  static FontLibrary* fonts_;
   Engine engine_;
   SubscriptionBag subscriptions_;
   std::unique_ptr<SdlWindowHost> host_;
@@ -135,8 +127,6 @@ class WindowHostFixture : public ::testing::Test {
   std::vector<std::uint32_t> pixels_;
 };
 
-SpriteCatalogue* WindowHostFixture::catalogue_ = nullptr;
-FontLibrary* WindowHostFixture::fonts_ = nullptr;
 
 }  // namespace
 

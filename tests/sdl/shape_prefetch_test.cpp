@@ -9,6 +9,7 @@
 
 #include "frontends/sdl/draw_list_renderer.h"
 #include "frontends/sdl/font_library.h"
+#include "sdl/drawing_suite.h"
 #include "frontends/sdl/shape_rasterizer.h"
 #include "frontends/sdl/sprite_painter.h"
 #include "platform/sprite_catalogue.h"
@@ -18,23 +19,16 @@ using draw_test::Sprite;
 
 namespace {
 
-class ShapePrefetchFixture : public ::testing::Test {
+class ShapePrefetchFixture : public DrawingSuite {
  protected:
   static void SetUpTestSuite() {
-    std::string error;
-    catalogue_ = new SpriteCatalogue(*SpriteCatalogue::Parse(R"({
+    OpenDrawing(R"({
       "sprites": {
         "panel": {"shape": "panel", "size": [200, 100], "color": "#3366CC", "radius": 30, "border": "#FFFFFF",
                   "borderWidth": 6},
         "bar": {"shape": "gauge", "size": [200, 40], "color": "#FF0000"},
         "smile": {"emoji": "😀", "size": [100, 100]}
-      }})", "test sprites", "", error));
-    fonts_ = new FontLibrary();
-    ASSERT_TRUE(fonts_->Open(error)) << error;
-  }
-  static void TearDownTestSuite() {
-    delete fonts_;
-    delete catalogue_;
+      }})");
   }
 
   static DrawList Scene() {
@@ -49,12 +43,8 @@ class ShapePrefetchFixture : public ::testing::Test {
     return list;
   }
 
-  static SpriteCatalogue* catalogue_;
-  static FontLibrary* fonts_;
 };
 
-SpriteCatalogue* ShapePrefetchFixture::catalogue_ = nullptr;
-FontLibrary* ShapePrefetchFixture::fonts_ = nullptr;
 
 TEST_F(ShapePrefetchFixture, PaintsEachShapeSizeOnceAsTheRasterizerDoesAndHandsItOutOnce) {
   ShapePrefetch ahead(Scene(), *catalogue_, 0.5f, 2);

@@ -11,6 +11,7 @@
 #include "frontends/sdl/draw_list_renderer.h"
 #include "frontends/sdl/emoji_prefetch.h"
 #include "frontends/sdl/font_library.h"
+#include "sdl/drawing_suite.h"
 #include "frontends/sdl/text_run_renderer.h"
 #include "platform/sprite_catalogue.h"
 #include "sdl/draw_test_support.h"
@@ -20,21 +21,14 @@ using draw_test::SamePixels;
 
 namespace {
 
-class TextRunPrefetchFixture : public ::testing::Test {
+class TextRunPrefetchFixture : public DrawingSuite {
  protected:
   static void SetUpTestSuite() {
-    std::string error;
-    catalogue_ = new SpriteCatalogue(*SpriteCatalogue::Parse(R"({
+    OpenDrawing(R"({
       "sprites": {
         "panel": {"shape": "panel", "size": [200, 100], "color": "#3366CC", "radius": 30},
         "medal": {"emoji": "⭐", "size": [100, 100], "accessory": "🍀"}
-      }})", "test sprites", "", error));
-    fonts_ = new FontLibrary();
-    ASSERT_TRUE(fonts_->Open(error)) << error;
-  }
-  static void TearDownTestSuite() {
-    delete fonts_;
-    delete catalogue_;
+      }})");
   }
 
   static DrawCommand Text(const char* text, Rect rect, float size, bool bold, float outline) {
@@ -55,12 +49,8 @@ class TextRunPrefetchFixture : public ::testing::Test {
     return list;
   }
 
-  static SpriteCatalogue* catalogue_;
-  static FontLibrary* fonts_;
 };
 
-SpriteCatalogue* TextRunPrefetchFixture::catalogue_ = nullptr;
-FontLibrary* TextRunPrefetchFixture::fonts_ = nullptr;
 
 TEST_F(TextRunPrefetchFixture, TextsAreTakenAtTheOutputSizeInTheirStyle) {
   const std::vector<TextRunPrefetch::Text> texts = TextRunPrefetch::TextsIn(Title(), 0.5f);
