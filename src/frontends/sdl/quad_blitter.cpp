@@ -9,14 +9,14 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 QuadBlitter::QuadBlitter(SDL_Renderer* renderer) : renderer_(renderer), transforms_(renderer) {
   SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
-              (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  keepTransforms_ = software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 void QuadBlitter::Draw(SDL_Texture* texture, const SDL_Rect* source, const PlacedQuad& quad, Color tint, bool snap) {
   if (texture == nullptr || tint.a <= 0.0f || quad.width <= 0.0f || quad.height <= 0.0f) return;
   const bool rotated = std::fabs(quad.angle) > 0.001f;
-  if (software_ && source == nullptr) {
+  if (keepTransforms_ && source == nullptr) {
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);

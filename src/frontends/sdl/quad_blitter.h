@@ -17,9 +17,12 @@ class QuadBlitter {
   void Draw(SDL_Texture* texture, const SDL_Rect* source, const PlacedQuad& quad, Color tint, bool snap = false);
   void BeginFrame(std::uint64_t frame) { transforms_.BeginFrame(frame); }
   const TransformCache& transforms() const { return transforms_; }
+  // Whether this is SDL's software renderer, which the painters draw some things differently for.
+  bool Software() const { return software_; }
 
  private:
   SDL_Renderer* renderer_;
   bool software_ = false;
+  bool keepTransforms_ = false;  // software, and able to draw into a texture
   TransformCache transforms_;
 };

@@ -55,8 +55,6 @@ Rect AccessoryBox(Rect box, AccessoryPlace place, float share) {
 SpritePainter::SpritePainter(SDL_Renderer* renderer, const SpriteCatalogue& catalogue, EmojiCache& emoji,
                              QuadBlitter& blitter)
     : renderer_(renderer), catalogue_(catalogue), emoji_(emoji), blitter_(blitter) {
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWhiteSize, kWhiteSize);
   if (white_ != nullptr) {
     std::vector<std::uint32_t> white(kWhiteSize * kWhiteSize, 0xffffffffu);
@@ -149,7 +147,7 @@ void SpritePainter::DrawBox(const DrawCommand& command, const Letterbox& letterb
       SDL_SetRenderDrawColor(renderer_, Channel(command.color.r), Channel(command.color.g), Channel(command.color.b),
                              Channel(command.color.a));
       const SDL_FRect area{quad.x, quad.y, quad.width, quad.height};
-      if (opaque && software_) {
+      if (opaque && blitter_.Software()) {
         FillInAlignedPieces(area);
       } else {
         SDL_RenderFillRectF(renderer_, &area);

@@ -70,7 +70,6 @@ class SpritePainter {
   TextureCache shapes_;
   std::map<std::string, Layer, std::less<>> images_;
   SDL_Texture* white_ = nullptr;
-  bool software_ = false;
   std::vector<std::uint32_t> pixels_;
   std::vector<SDL_Vertex> fan_;
   std::vector<float> angles_;
