@@ -2,7 +2,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "frontends/headless/headless_driver.h"
+#include "automation/headless_driver.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"yamikin without a window: runs a script of commands (see docs/automation.md)"};

@@ -6,7 +6,7 @@
 
 #include <SDL_image.h>
 
-#include "frontends/headless/headless_driver.h"
+#include "automation/headless_driver.h"
 #include "frontends/sdl/letterbox.h"
 #include "frontends/sdl/screenshot.h"
 #include "platform/sprite_catalogue.h"

@@ -1,4 +1,4 @@
-#include "frontends/headless/headless_driver.h"
+#include "automation/headless_driver.h"
 
 #include <cmath>
 #include <istream>
