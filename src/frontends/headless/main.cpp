@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <iostream>
 
 #include "automation/headless_driver.h"
@@ -28,10 +27,5 @@ int main(int argc, char** argv) {
   }
   HeadlessDriver driver(options, std::cout, std::cerr, scene);
   if (script == "-") return driver.Run(std::cin, "<stdin>");
-  std::ifstream file(script);
-  if (!file) {
-    std::cerr << "error: cannot read the script \"" << script << "\"\n";
-    return 2;
-  }
-  return driver.Run(file, script);
+  return driver.RunFile(script);
 }
