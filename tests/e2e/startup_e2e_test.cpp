@@ -95,3 +95,14 @@ TEST(StartupEndToEnd, KilledAppKeepsOnlyWhatWasWrittenAndBadScriptsAreReported) 
   for (const auto& line : run.lines) reported = reported || line.find("frobnicate") != std::string::npos;
   EXPECT_TRUE(reported);
 }
+
+TEST(StartupEndToEnd, DebugTitleButtonGoesBackToTheTitleASecondLater) {
+  ScratchFolder folder;
+  const HeadlessRun run = RunHeadless(folder / "data", std::string(kOpenMain) +
+                                                           "click Main/Canvas/SafeArea/Debug/TitleButton\n"
+                                                           "wait 0.5\ndump\nwait 1\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+  ASSERT_EQ(run.dumps.size(), 2u);
+  EXPECT_EQ(run.dumps[0]["scene"], "Main");
+  EXPECT_EQ(run.dumps[1]["scene"], "Title");
+}

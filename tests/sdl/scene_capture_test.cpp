@@ -118,7 +118,8 @@ TEST(SceneCapture, AScriptPlaysInTheRequestedSceneAndThePictureShowsWhereItLeftI
   options.dataFolder = folder / "data";
   const std::string content = "Gallery/Canvas/List/Content/";
   const std::string script = (folder / "scroll.txt").string();
-  ScratchFolder::WriteText(script, "press " + content + "District1/Banner\ndrag " + content + "Header/Title\nrelease\n");
+  ScratchFolder::WriteText(script,
+                           "press " + content + "District1/Banner\ndrag " + content + "Header/Title\nrelease\n");
   constexpr int kWidth = 360;
   constexpr int kHeight = 640;
   const auto titleTop = [&](const std::string& scriptPath) {
