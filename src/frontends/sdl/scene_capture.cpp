@@ -37,17 +37,20 @@ bool SceneCapture::Prepare(const GameOptions& options, const CaptureRequest& req
     status = driver_->RunFile(request.scriptPath);
   }
   const std::string problems = driverErrors_.str();
-  err << problems;
   if (status != 0) {
     error = "screenshot: the game did not reach the state to show (exit code " + std::to_string(status) + ")";
-    std::string reasons = problems;
-    while (!reasons.empty() && reasons.back() == '\n') reasons.pop_back();
-    for (char& c : reasons) {
-      if (c == '\n') c = ' ';
+    // The driver's lines ("error: …", then "FILE:LINE: …") joined into one.
+    std::istringstream lines(problems);
+    std::string reasons;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("error: ", 0) == 0) line.erase(0, 7);
+      if (line.empty()) continue;
+      reasons += (reasons.empty() ? "" : "; ") + line;
     }
     if (!reasons.empty()) error += ": " + reasons;
     return false;
   }
+  err << problems;
   GameApp* running = app();
   if (running == nullptr) {
     error = "screenshot: the script ended with the game killed; add 'start' to show it";
