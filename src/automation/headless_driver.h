@@ -66,6 +66,4 @@ class HeadlessDriver {
   std::function<void(GameApp&)> appSetup_;
   DateTime clockNow_;
   World world_;
-  std::size_t logLinesDumped_ = 0;
-  std::vector<LogLine> pendingLog_;
 };
