@@ -14,11 +14,12 @@ headless: deps
 	cmake --build --preset release --target yamikin-headless
 
 # The player's own data folder, as the game itself would choose it; `make play DATA_DIR=/tmp/fresh` starts afresh,
-# `make play ARGS=--gallery` passes options on.
+# `make play ARGS=--gallery` passes options on. The headless driver is built along, so the hint the game prints on a
+# machine without a display runs as printed.
 DATA_DIR ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/yamikin
 play: deps
 	cmake --preset release
-	cmake --build --preset release --target yamikin
+	cmake --build --preset release --target yamikin yamikin-headless
 	./build/release/src/frontends/sdl/yamikin --data-dir "$(DATA_DIR)" $(ARGS)
 
 # hyperfine times the whole processes of the cold start comparison; it is only needed here.

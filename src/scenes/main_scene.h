@@ -3,16 +3,12 @@
 class Scene;
 struct GameContent;
 
-// "Main": the game scene. Start-up order is explicit here: the first-start wipe and the previous-version migration
-// run before every component that reads the tutorial progress, money or fingers.
+// "Main": the game scene. Its managers live on the "System" object (scenes/main/main_system.h) in the start-up
+// order of scenes/main/main_start_order.h; the screen is a canvas whose safe area holds the panels, one builder each
+// (scenes/main/main_panels.h), with the objects it repeats as named templates (scenes/main/main_templates.h).
 class MainScene {
  public:
   static constexpr const char* Name = "Main";
-
-  // Execution orders of the start-up steps (lower runs first).
-  static constexpr int WipeOrder = -1000;       // SceneController
-  static constexpr int MigrationOrder = -900;   // CocosUserCheck
-  static constexpr int InputOrder = -800;       // InputManager: the finger flag is fresh for every reader
 
   static void Build(Scene& scene, const GameContent& content);
 };

@@ -18,17 +18,13 @@ struct HeadlessRun {
   const nlohmann::json& LastDump() const { return dumps.back(); }
 };
 
+// Runs the driver on the script at `scriptPath` as it stands (a file, or whatever else the test puts there).
 // `extraOptions` go on the command line as they stand (options of our own making, such as "--scene Gallery").
-inline HeadlessRun RunHeadless(const std::filesystem::path& dataDir, const std::string& script,
-                               const std::string& now = "2026/01/01 09:00:00", const std::string& extraOptions = "") {
-  const std::filesystem::path scriptFile = dataDir.parent_path() / (dataDir.filename().string() + "-script.txt");
-  {
-    std::ofstream out(scriptFile);
-    out << script;
-  }
+inline HeadlessRun RunHeadlessOn(const std::filesystem::path& dataDir, const std::filesystem::path& scriptPath,
+                                 const std::string& now = "2026/01/01 09:00:00", const std::string& extraOptions = "") {
   // Paths are our own temporary folders, quoted; nothing from outside reaches the shell.
   const std::string command = std::string("'") + YAMIKIN_HEADLESS_BIN + "' --data-dir '" + dataDir.string() +
-                              "' --seed 1 --now '" + now + "' " + extraOptions + " '" + scriptFile.string() + "' 2>&1";
+                              "' --seed 1 --now '" + now + "' " + extraOptions + " '" + scriptPath.string() + "' 2>&1";
   HeadlessRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -45,6 +41,18 @@ inline HeadlessRun RunHeadless(const std::filesystem::path& dataDir, const std::
   }
   const int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// Writes `script` to a file next to the data folder and runs the driver on it.
+inline HeadlessRun RunHeadless(const std::filesystem::path& dataDir, const std::string& script,
+                               const std::string& now = "2026/01/01 09:00:00", const std::string& extraOptions = "") {
+  const std::filesystem::path scriptFile = dataDir.parent_path() / (dataDir.filename().string() + "-script.txt");
+  {
+    std::ofstream out(scriptFile);
+    out << script;
+  }
+  HeadlessRun run = RunHeadlessOn(dataDir, scriptFile, now, extraOptions);
   std::filesystem::remove(scriptFile);
   return run;
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "e2e/headless_runner.h"
 #include "platform/settings_store.h"
 #include "support/scratch_folder.h"
@@ -94,4 +98,35 @@ TEST(StartupEndToEnd, KilledAppKeepsOnlyWhatWasWrittenAndBadScriptsAreReported) 
   bool reported = false;
   for (const auto& line : run.lines) reported = reported || line.find("frobnicate") != std::string::npos;
   EXPECT_TRUE(reported);
+}
+
+TEST(StartupEndToEnd, DebugTitleButtonGoesBackToTheTitleASecondLater) {
+  ScratchFolder folder;
+  const HeadlessRun run = RunHeadless(folder / "data", std::string(kOpenMain) +
+                                                           "click Main/Canvas/SafeArea/Debug/TitleButton\n"
+                                                           "wait 0.5\ndump\nwait 1\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+  ASSERT_EQ(run.dumps.size(), 2u);
+  EXPECT_EQ(run.dumps[0]["scene"], "Main");
+  EXPECT_EQ(run.dumps[1]["scene"], "Title");
+}
+
+TEST(StartupEndToEnd, ScriptsTheDriverCannotRunSensiblyEndWithExitCodeTwo) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  ScratchFolder::WriteText(folder / "long.txt", "wait 0.5\nwait 1e9\n");
+  ScratchFolder::WriteText(folder / "hex.txt", "wait 0x10\n");
+  std::filesystem::create_directories(folder / "scripts");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"long.txt", "long.txt:2: wait 1e9"},
+      {"hex.txt", "hex.txt:1: wait 0x10"},
+      {"scripts", "is a folder"},
+  };
+  for (const auto& [script, reported] : cases) {
+    const HeadlessRun run = RunHeadlessOn(data, folder / script);
+    EXPECT_EQ(run.exitCode, 2) << script;
+    bool found = false;
+    for (const auto& line : run.lines) found = found || line.find(reported) != std::string::npos;
+    EXPECT_TRUE(found) << script << ": nothing says \"" << reported << "\"";
+  }
 }

@@ -105,3 +105,57 @@ TEST(SceneCapture, AnUnknownSceneIsNamedInTheError) {
   EXPECT_FALSE(capture.Prepare(options, request, out, err, error));
   EXPECT_NE(error.find("\"Nowhere\""), std::string::npos) << error;
 }
+
+// The script plays in the scene asked for, so a picture can show the gallery scrolled down.
+TEST(SceneCapture, AScriptPlaysInTheRequestedSceneAndThePictureShowsWhereItLeftIt) {
+  std::string error;
+  const auto sprites = SpriteCatalogue::Load(std::string(YAMIKIN_DEFAULT_ASSET_DIR) + "/sprites.json", error);
+  ASSERT_TRUE(sprites) << error;
+  FontLibrary fonts;
+  ASSERT_TRUE(fonts.Open(error)) << error;
+  ScratchFolder folder;
+  GameOptions options;
+  options.dataFolder = folder / "data";
+  const std::string content = "Gallery/Canvas/List/Content/";
+  const std::string script = (folder / "scroll.txt").string();
+  ScratchFolder::WriteText(script,
+                           "press " + content + "District1/Banner\ndrag " + content + "Header/Title\nrelease\n");
+  constexpr int kWidth = 360;
+  constexpr int kHeight = 640;
+  const auto titleTop = [&](const std::string& scriptPath) {
+    CaptureRequest request;
+    request.scene = "Gallery";
+    request.scriptPath = scriptPath;
+    std::ostringstream out;
+    std::ostringstream err;
+    SceneCapture capture(*sprites, fonts);
+    std::string failure;
+    EXPECT_TRUE(capture.Prepare(options, request, out, err, failure)) << failure;
+    const SDL_Rect title = capture.PixelRect(content + "Header/Title", kWidth, kHeight);
+    EXPECT_GT(title.h, 0);
+    return title.y;
+  };
+  const int unscrolled = titleTop("");
+  const int scrolled = titleTop(script);
+  EXPECT_LT(scrolled, unscrolled - kHeight / 20) << "the gallery did not move up with the drag";
+}
+
+TEST(SceneCapture, AScriptThatStopsSaysWhyInTheError) {
+  std::string error;
+  const auto sprites = SpriteCatalogue::Load(std::string(YAMIKIN_DEFAULT_ASSET_DIR) + "/sprites.json", error);
+  ASSERT_TRUE(sprites) << error;
+  FontLibrary fonts;
+  ASSERT_TRUE(fonts.Open(error)) << error;
+  ScratchFolder folder;
+  GameOptions options;
+  options.dataFolder = folder / "data";
+  const std::string script = (folder / "bad.txt").string();
+  ScratchFolder::WriteText(script, "wait 0.5\nwait 0x10\n");
+  CaptureRequest request;
+  request.scriptPath = script;
+  std::ostringstream out;
+  std::ostringstream err;
+  SceneCapture capture(*sprites, fonts);
+  EXPECT_FALSE(capture.Prepare(options, request, out, err, error));
+  EXPECT_NE(error.find("bad.txt:2: wait 0x10"), std::string::npos) << error;
+}

@@ -1,8 +1,7 @@
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <iostream>
 
-#include "frontends/headless/headless_driver.h"
+#include "automation/headless_driver.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"yamikin without a window: runs a script of commands (see docs/automation.md)"};
@@ -28,10 +27,5 @@ int main(int argc, char** argv) {
   }
   HeadlessDriver driver(options, std::cout, std::cerr, scene);
   if (script == "-") return driver.Run(std::cin, "<stdin>");
-  std::ifstream file(script);
-  if (!file) {
-    std::cerr << "error: cannot read the script \"" << script << "\"\n";
-    return 2;
-  }
-  return driver.Run(file, script);
+  return driver.RunFile(script);
 }

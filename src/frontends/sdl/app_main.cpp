@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -52,14 +54,51 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
   return std::make_pair(width, height);
 }
 
+// `path` as the player can type it where they stand: relative to the working folder when it lies below it. A program
+// is never left a bare name, which the shell would look up on PATH instead.
+std::string AsTyped(const std::filesystem::path& path, bool program) {
+  std::error_code failed;
+  const std::filesystem::path here = std::filesystem::current_path(failed);
+  const std::filesystem::path relative = failed ? std::filesystem::path() : path.lexically_relative(here);
+  if (relative.empty() || *relative.begin() == "..") return path.string();
+  return (program ? "./" : "") + relative.string();
+}
+
 void PrintNoDisplay(const char* reason) {
+  // The hint names the programs of this very build, so it runs as printed.
+  std::filesystem::path binaries;
+  if (char* base = SDL_GetBasePath(); base != nullptr) {
+    binaries = base;
+    SDL_free(base);
+  }
+  const std::filesystem::path buildRoot = (binaries / "../../..").lexically_normal();
+  const std::filesystem::path example =
+      (std::filesystem::path(YAMIKIN_DEFAULT_ASSET_DIR) / "../docs/examples/first-start.txt").lexically_normal();
+  const std::filesystem::path headless = buildRoot / "yamikin-headless";
+  std::error_code failed;
+  const bool headlessBuilt = std::filesystem::exists(headless, failed);
   std::cerr << "yamikin: no display is available, so the game cannot open its window (" << reason << ").\n"
-            << "Without a display the game runs through the headless driver:\n"
-            << "  make headless\n"
-            << "  ./build/release/yamikin-headless [--data-dir DIR] [--seed N] [--now \"YYYY/MM/DD hh:mm:ss\"] "
-               "SCRIPT|-\n"
-            << "  e.g. ./build/release/yamikin-headless --data-dir /tmp/yamikin docs/examples/first-start.txt\n"
-            << "and pictures need no display either: yamikin --screenshot title.png\n";
+            << "Without a display the game runs through the headless driver (see docs/automation.md), e.g.\n  ";
+  if (!headlessBuilt) std::cerr << "cmake --build " << AsTyped(buildRoot, false) << " --target yamikin-headless && ";
+  std::cerr << AsTyped(headless, true) << " --data-dir /tmp/yamikin " << AsTyped(example, false) << "\n"
+            << "and pictures need no display either:\n"
+            << "  " << AsTyped(binaries / "yamikin", true) << " --screenshot title.png\n";
+}
+
+// Linux desktops announce their display in the environment. Without one, SDL would try each video driver in turn and
+// the Wayland one prints its own complaint about XDG_RUNTIME_DIR before giving up; asking first keeps that quiet. A
+// driver asked for by name (SDL_VIDEODRIVER: tests, benchmarks, a console) is left to SDL.
+const char* MissingDisplay() {
+#if defined(__linux__) || defined(__FreeBSD__) || defined(__OpenBSD__) || defined(__NetBSD__)
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return nullptr;
+  return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+#else
+  return nullptr;
+#endif
 }
 
 // SDL falls back to drawing off screen when it finds no display. That is only wanted when asked for
@@ -227,11 +266,14 @@ int main(int argc, char** argv) {
                  "the device clock's start, \"YYYY/MM/DD hh:mm:ss\" (then it moves with the game's frames)");
   cli.add_option("--window", line.window, "window size WxH (default: a portrait window fitting the display); with "
                                           "--screenshot, the picture's size (default 720x1280)");
-  cli.add_flag("--gallery", line.gallery, "open the catalogue gallery instead of the title");
+  auto* gallery = cli.add_flag("--gallery", line.gallery, "open the catalogue gallery instead of the title");
   auto* screenshot = cli.add_option("--screenshot", line.screenshot,
                                     "write a PNG of the game to this file without opening a window");
-  cli.add_option("--scene", line.scene, "with --screenshot: the scene to show (default: the title)")->needs(screenshot);
-  cli.add_option("--script", line.script, "with --screenshot: show the end state of this headless script")
+  cli.add_option("--scene", line.scene, "with --screenshot: the scene to start in (default: the title)")
+      ->needs(screenshot)
+      ->excludes(gallery);
+  cli.add_option("--script", line.script,
+                 "with --screenshot: play this headless script in that scene (or the gallery) and show its end state")
       ->needs(screenshot);
   auto* firstFrame = cli.add_flag("--first-frame-exit", line.firstFrameExit,
                                   "quit right after the first presented frame and print how long it took");
@@ -263,6 +305,10 @@ int main(int argc, char** argv) {
     const int status = TakeScreenshot(line, width > 0 ? width : 720, height > 0 ? height : 1280);
     SDL_Quit();
     return status;
+  }
+  if (const char* missing = MissingDisplay(); missing != nullptr) {
+    PrintNoDisplay(missing);
+    return 1;
   }
   const int status = PlayInWindow(line, width, height, launched);
   SDL_Quit();

@@ -1,15 +1,15 @@
 #include "frontends/sdl/scene_capture.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include <SDL_image.h>
 
-#include "frontends/headless/headless_driver.h"
+#include "automation/headless_driver.h"
 #include "frontends/sdl/letterbox.h"
 #include "frontends/sdl/screenshot.h"
 #include "platform/sprite_catalogue.h"
+#include "scenes/title_scene.h"
 
 SceneCapture::SceneCapture(const SpriteCatalogue& catalogue, FontLibrary& fonts) : catalogue_(catalogue), fonts_(fonts) {}
 
@@ -19,7 +19,11 @@ GameApp* SceneCapture::app() const { return driver_ ? driver_->app() : nullptr; 
 
 bool SceneCapture::Prepare(const GameOptions& options, const CaptureRequest& request, std::ostream& out,
                            std::ostream& err, std::string& error) {
-  driver_ = std::make_unique<HeadlessDriver>(options, out, err);
+  // The app launches straight into the asked-for scene, so a script plays in it (scrolls it, presses in it) and the
+  // picture shows where the script left it. What the driver reports is kept, so a failure says why in `error` too.
+  driverErrors_.str("");
+  const std::string startScene = request.scene.empty() ? TitleScene::Name : request.scene;
+  driver_ = std::make_unique<HeadlessDriver>(options, out, driverErrors_, startScene);
   const SpriteCatalogue* catalogue = &catalogue_;
   driver_->SetAppSetup([catalogue](GameApp& app) {
     app.engine().SetSpriteSizeLookup([catalogue](const std::string& name) { return catalogue->NaturalSize(name); });
@@ -30,28 +34,27 @@ bool SceneCapture::Prepare(const GameOptions& options, const CaptureRequest& req
     std::istringstream nothing;
     status = driver_->Run(nothing, "<no script>");
   } else {
-    std::ifstream script(request.scriptPath);
-    if (!script) {
-      error = "screenshot: cannot read the script \"" + request.scriptPath + "\"";
-      return false;
-    }
-    status = driver_->Run(script, request.scriptPath);
+    status = driver_->RunFile(request.scriptPath);
   }
+  const std::string problems = driverErrors_.str();
   if (status != 0) {
     error = "screenshot: the game did not reach the state to show (exit code " + std::to_string(status) + ")";
+    // The driver's lines ("error: …", then "FILE:LINE: …") joined into one.
+    std::istringstream lines(problems);
+    std::string reasons;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("error: ", 0) == 0) line.erase(0, 7);
+      if (line.empty()) continue;
+      reasons += (reasons.empty() ? "" : "; ") + line;
+    }
+    if (!reasons.empty()) error += ": " + reasons;
     return false;
   }
+  err << problems;
   GameApp* running = app();
   if (running == nullptr) {
     error = "screenshot: the script ended with the game killed; add 'start' to show it";
     return false;
-  }
-  if (!request.scene.empty()) {
-    if (!running->engine().scenes().HasScene(request.scene)) {
-      error = "screenshot: there is no scene \"" + request.scene + "\" in this build";
-      return false;
-    }
-    running->engine().scenes().LoadSceneNow(request.scene);
   }
   if (request.settleSeconds > 0.0 && !driver_->Execute("wait " + std::to_string(request.settleSeconds))) {
     error = "screenshot: the game could not run on";

@@ -1,6 +1,7 @@
 #pragma once
 #include <iosfwd>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <SDL.h>
@@ -12,9 +13,9 @@ class HeadlessDriver;
 class SpriteCatalogue;
 
 struct CaptureRequest {
-  // The scene to show; empty: the one the app starts on.
+  // The scene the app launches into (and a script's 'start' and 'restart' too); empty: the title.
   std::string scene;
-  // A headless script (see docs/automation.md) whose end state is shown; `scene`, if also given, is loaded after it.
+  // A headless script (see docs/automation.md) played in that scene; the picture shows its end state.
   std::string scriptPath;
   // How long the game runs (in 1/60 s frames) before the picture is taken, so entrance animations have settled.
   double settleSeconds = 1.0;
@@ -45,5 +46,7 @@ class SceneCapture {
  private:
   const SpriteCatalogue& catalogue_;
   FontLibrary& fonts_;
+  // Declared before the driver, which writes to it until it is gone.
+  std::ostringstream driverErrors_;
   std::unique_ptr<HeadlessDriver> driver_;
 };

@@ -1,7 +1,5 @@
 #include "frontends/sdl/screenshot.h"
 
-#include <SDL_image.h>
-
 #include "frontends/sdl/draw_list_renderer.h"
 #include "frontends/sdl/font_library.h"
 
@@ -27,16 +25,4 @@ SDL_Surface* Screenshot::Render(const DrawList& list, const SpriteCatalogue& cat
   }
   SDL_DestroyRenderer(renderer);
   return surface;
-}
-
-bool Screenshot::SavePng(const DrawList& list, const SpriteCatalogue& catalogue, const std::string& pngPath, int width,
-                         int height, std::string& error) {
-  FontLibrary fonts;
-  if (!fonts.Open(error)) return false;
-  SDL_Surface* surface = Render(list, catalogue, fonts, width, height, error);
-  if (surface == nullptr) return false;
-  const bool saved = IMG_SavePNG(surface, pngPath.c_str()) == 0;
-  if (!saved) error = "screenshot: cannot write " + pngPath + ": " + IMG_GetError();
-  SDL_FreeSurface(surface);
-  return saved;
 }

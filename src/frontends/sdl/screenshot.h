@@ -15,7 +15,4 @@ class Screenshot {
   // A new surface (caller frees it) of `width` × `height` pixels with the list drawn on it; nullptr with `error`.
   static SDL_Surface* Render(const DrawList& list, const SpriteCatalogue& catalogue, FontLibrary& fonts, int width,
                              int height, std::string& error);
-  // Renders and writes a PNG. Opens the fonts itself.
-  static bool SavePng(const DrawList& list, const SpriteCatalogue& catalogue, const std::string& pngPath, int width,
-                      int height, std::string& error);
 };

@@ -20,6 +20,8 @@ class HeadlessDriver {
 
   // Runs every line; stops at the first bad line. Returns the process exit code: 0, or 2 for a bad script.
   int Run(std::istream& script, const std::string& scriptName);
+  // The same for a script file; a folder or an unreadable file is refused with exit code 2 before the app starts.
+  int RunFile(const std::string& path);
   // One command line (no comment, not blank). False, with a message on `err`, when it is not understood.
   bool Execute(const std::string& line);
 
@@ -29,6 +31,11 @@ class HeadlessDriver {
   GameApp* app() const { return app_.get(); }
 
   static constexpr double FrameSeconds = 1.0 / 60.0;
+  // One 'wait' runs every frame of its span, so its length is capped: a day of frames is more than any test needs
+  // and still finishes in minutes. Longer absences move the device clock ('clock +SECONDS'), which costs nothing.
+  static constexpr double MaxWaitSeconds = 86400.0;
+  // A hundred years keeps the device clock far inside the dates it can show.
+  static constexpr double MaxClockStepSeconds = 100.0 * 365.25 * 86400.0;
 
  private:
   struct World {
@@ -59,6 +66,4 @@ class HeadlessDriver {
   std::function<void(GameApp&)> appSetup_;
   DateTime clockNow_;
   World world_;
-  std::size_t logLinesDumped_ = 0;
-  std::vector<LogLine> pendingLog_;
 };

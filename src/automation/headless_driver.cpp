@@ -1,11 +1,14 @@
-#include "frontends/headless/headless_driver.h"
+#include "automation/headless_driver.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
+#include "automation/script_number.h"
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/purchases.h"
@@ -29,17 +32,6 @@ std::string Trim(const std::string& s) {
   if (begin == std::string::npos) return {};
   const auto end = s.find_last_not_of(" \t\r");
   return s.substr(begin, end - begin + 1);
-}
-
-std::optional<double> Number(const std::string& text) {
-  try {
-    std::size_t used = 0;
-    const double v = std::stod(text, &used);
-    if (used != text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
 }
 
 std::optional<bool> OnOff(const std::string& word) {
@@ -96,6 +88,20 @@ int HeadlessDriver::Run(std::istream& script, const std::string& scriptName) {
     }
   }
   return 0;
+}
+
+int HeadlessDriver::RunFile(const std::string& path) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    err_ << "error: the script \"" << path << "\" is a folder; give the script file itself\n";
+    return 2;
+  }
+  std::ifstream file(path);
+  if (!file) {
+    err_ << "error: cannot read the script \"" << path << "\"\n";
+    return 2;
+  }
+  return Run(file, path);
 }
 
 bool HeadlessDriver::Fail(const std::string& message) {
@@ -213,14 +219,22 @@ bool HeadlessDriver::Execute(const std::string& line) {
   LocalServices& services = engine.services();
 
   if (command == "wait" && n == 2) {
-    const auto seconds = Number(w[1]);
-    if (!seconds || *seconds < 0) return Fail("wait takes a number of seconds");
+    const auto seconds = ScriptNumber::ParsePlainDecimal(w[1]);
+    if (!seconds) return Fail("wait takes a plain decimal number of seconds (e.g. 2 or 0.5), got '" + w[1] + "'");
+    if (*seconds > MaxWaitSeconds) {
+      return Fail("wait runs at most " + std::to_string(static_cast<long>(MaxWaitSeconds)) +
+                  " seconds (a day) at a time; longer absences are 'clock +SECONDS'");
+    }
     Frames(*seconds);
     return true;
   }
   if (command == "clock" && n == 2 && (w[1][0] == '+' || w[1][0] == '-')) {
-    const auto seconds = Number(w[1].substr(1));
-    if (!seconds) return Fail("clock takes +SECONDS or -SECONDS");
+    const auto seconds = ScriptNumber::ParsePlainDecimal(w[1].substr(1));
+    if (!seconds) return Fail("clock takes +SECONDS or -SECONDS in plain decimal (e.g. +3600), got '" + w[1] + "'");
+    if (*seconds > MaxClockStepSeconds) {
+      return Fail("clock moves at most " + std::to_string(static_cast<long long>(MaxClockStepSeconds)) +
+                  " seconds (a hundred years) at a time");
+    }
     engine.deviceClock().Advance(w[1][0] == '+' ? *seconds : -*seconds);
     return true;
   }

@@ -1,0 +1,21 @@
+#include "scenes/main/main_panels.h"
+
+#include "scenes/main/debug_panel.h"
+#include "scenes/main/header_panel.h"
+#include "scenes/main/main_build_context.h"
+
+namespace {
+
+using PanelBuilder = void (*)(const MainBuildContext&);
+
+// Bottom to top.
+constexpr PanelBuilder kPanels[] = {
+    &HeaderPanel::Build,
+    &DebugPanel::Build,
+};
+
+}  // namespace
+
+void MainPanels::BuildAll(const MainBuildContext& context) {
+  for (PanelBuilder build : kPanels) build(context);
+}

@@ -1,0 +1,36 @@
+#include "scenes/main/main_system.h"
+
+#include "platform/bindings.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+#include "presentation/input_manager.h"
+#include "scenes/game_content.h"
+#include "scenes/main/main_start_order.h"
+#include "state/cocos_user_check.h"
+#include "state/game_manager.h"
+#include "state/scene_controller.h"
+#include "state/zem_debug.h"
+
+namespace {
+
+template <class T>
+T& AddManager(GameObject& system, MainManager which) {
+  T& manager = system.AddComponent<T>();
+  manager.SetExecutionOrder(MainStartOrder::Of(which));
+  return manager;
+}
+
+}  // namespace
+
+GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
+  GameObject& system = scene.CreateRoot("System");
+  AddManager<SceneController>(system, MainManager::SceneController);
+  AddManager<CocosUserCheck>(system, MainManager::CocosUserCheck);
+  AddManager<InputManager>(system, MainManager::InputManager);
+  auto& gameManager = AddManager<GameManager>(system, MainManager::GameManager);
+  gameManager.gameSpeed = content.values.game.gameSpeed;
+  gameManager.gameSpeedIndex = content.values.game.gameSpeedIndex;
+  AddManager<ZemDebug>(system, MainManager::ZemDebug);
+  system.AddComponent<Bindings>();
+  return system;
+}

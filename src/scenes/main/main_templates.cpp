@@ -1,0 +1,27 @@
+#include "scenes/main/main_templates.h"
+
+#include "platform/template_library.h"
+#include "scenes/main/debug_button_template.h"
+
+namespace {
+
+struct NamedTemplate {
+  const char* name;
+  GameObject& (*build)(GameObject& parent);
+};
+
+constexpr NamedTemplate kTemplates[] = {
+    {DebugButtonTemplate::Name, &DebugButtonTemplate::Build},
+};
+
+}  // namespace
+
+void MainTemplates::RegisterAll(TemplateLibrary& library) {
+  for (const NamedTemplate& entry : kTemplates) library.Register(entry.name, entry.build);
+}
+
+std::vector<std::string> MainTemplates::Names() {
+  std::vector<std::string> names;
+  for (const NamedTemplate& entry : kTemplates) names.emplace_back(entry.name);
+  return names;
+}

@@ -1,0 +1,128 @@
+#include "scenes/main_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/settings_store.h"
+#include "platform/text.h"
+#include "scenes/game_content.h"
+#include "scenes/main/main_start_order.h"
+#include "scenes/main/main_templates.h"
+#include "state/save_store.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+// The game scene built from the shipped designer data, loaded and stepped once.
+class MainSceneTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { content_ = new GameContent(GameContent::Load(YAMIKIN_DEFAULT_ASSET_DIR)); }
+  static void TearDownTestSuite() {
+    delete content_;
+    content_ = nullptr;
+  }
+  void SetUp() override {
+    store_ = std::make_unique<SettingsStore>(folder_ / "settings.json");
+    SaveStore::Use(store_.get());
+    engine.SetDataFolder(folder_.Path());
+    engine.scenes().Register(MainScene::Name, [](Scene& scene) { MainScene::Build(scene, *content_); });
+    engine.scenes().LoadSceneNow(MainScene::Name);
+    engine.Step(1.0 / 60);
+  }
+  void TearDown() override { SaveStore::Use(nullptr); }
+
+  std::vector<const Component*> AllComponents() {
+    std::vector<const Component*> all;
+    std::vector<const GameObject*> open;
+    for (const auto& root : engine.scenes().ActiveScene()->roots()) open.push_back(root.get());
+    while (!open.empty()) {
+      const GameObject* o = open.back();
+      open.pop_back();
+      for (const auto& c : o->components()) all.push_back(c.get());
+      for (const auto& child : o->children()) open.push_back(child.get());
+    }
+    return all;
+  }
+
+  static GameContent* content_;
+  ScratchFolder folder_;
+  std::unique_ptr<SettingsStore> store_;
+  RecordingLogSink log_;
+  ScopedLogSink logScope_{log_};
+  Engine engine;
+};
+
+GameContent* MainSceneTest::content_ = nullptr;
+
+}  // namespace
+
+TEST_F(MainSceneTest, ManagersStepInTheDeclaredOrderAheadOfEveryOtherComponent) {
+  std::vector<std::string> managersFound;
+  for (const Component* c : AllComponents()) {
+    const std::string type = c->TypeName();
+    bool listed = false;
+    for (int i = 0; i <= static_cast<int>(MainStartOrder::Last); ++i) {
+      const auto manager = static_cast<MainManager>(i);
+      if (MainStartOrder::Name(manager) != type) continue;
+      listed = true;
+      EXPECT_EQ(c->executionOrder(), MainStartOrder::Of(manager)) << type << " does not take its order from the list";
+      managersFound.push_back(type);
+    }
+    if (listed) continue;
+    EXPECT_GE(c->executionOrder(), 0) << type << " runs ahead of the managers";
+    const std::string suffix = "Manager";
+    EXPECT_FALSE(type.size() > suffix.size() && type.compare(type.size() - suffix.size(), suffix.size(), suffix) == 0)
+        << type << " is a manager missing from the start-up order";
+  }
+  for (const char* present : {"SceneController", "CocosUserCheck", "InputManager", "GameManager", "ZemDebug"}) {
+    EXPECT_NE(std::find(managersFound.begin(), managersFound.end(), present), managersFound.end()) << present;
+  }
+}
+
+TEST_F(MainSceneTest, TheObjectsScriptsNameStandAtTheirPathsWithTheirTexts) {
+  const std::string safe = "Main/Canvas/SafeArea/";
+  const std::vector<std::pair<std::string, std::string>> texts = {
+      {"Header/ShopName", "闇金屋"},
+      {"Debug/SpeedText", "1"},
+      {"Debug/SpeedButton/Label", "速度"},
+      {"Debug/ResetButton/Label", "リセット"},
+      {"Debug/TitleButton/Label", "タイトル"},
+  };
+  for (const auto& [path, text] : texts) {
+    const GameObject* o = engine.scenes().FindObject(safe + path);
+    ASSERT_NE(o, nullptr) << path;
+    ASSERT_NE(o->GetComponent<Text>(), nullptr) << path;
+    EXPECT_EQ(o->GetComponent<Text>()->text, text) << path;
+    EXPECT_TRUE(o->activeInHierarchy()) << path;
+  }
+  for (const char* button : {"Debug/SpeedButton", "Debug/ResetButton", "Debug/TitleButton"}) {
+    const GameObject* o = engine.scenes().FindObject(safe + button);
+    ASSERT_NE(o, nullptr) << button;
+    EXPECT_NE(o->GetComponent<Button>(), nullptr) << button;
+    EXPECT_GT(o->WorldRect().width, 0.0f) << button;
+  }
+  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+}
+
+TEST_F(MainSceneTest, EveryNamedTemplateMakesACopyUnderTheParentItIsGiven) {
+  GameObject& parent = engine.scenes().ActiveScene()->CreateRoot("Copies");
+  const std::vector<std::string> names = MainTemplates::Names();
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    ASSERT_TRUE(engine.templates().Has(name)) << name;
+    const GameObject* copy = engine.templates().Instantiate(name, parent);
+    ASSERT_NE(copy, nullptr) << name;
+    EXPECT_EQ(copy->parent(), &parent) << name;
+  }
+  EXPECT_EQ(parent.ChildCount(), names.size());
+  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+}
