@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/data_warnings.h"
+
 #include "catalogue/area_data_base.h"
 #include "catalogue/character_data_base.h"
 #include "catalogue/collecter_data_base.h"
@@ -10,19 +12,23 @@
 #include "catalogue/shopper_data_base.h"
 
 // Reads one catalogue file each. `shownName` is how the file is named in error messages. Each throws DataError
-// on the first mistake it finds.
+// on the first mistake it finds and adds every key it does not know to `warnings`.
 class CatalogueLoader {
  public:
-  static AreaDataBase LoadDistricts(const std::filesystem::path& path, const std::string& shownName);
+  static AreaDataBase LoadDistricts(const std::filesystem::path& path, const std::string& shownName,
+                                    DataWarnings& warnings);
   // Goods are checked against the districts: each good's district must be listed and weigh its rarity, no two goods
   // of one district share a rarity (the lottery would never draw the second), and every listed district has a good
   // of rarity 1 (the lottery's fallback).
   static ItemDataBase LoadGoods(const std::filesystem::path& path, const std::string& shownName,
-                                const AreaDataBase& areas);
-  static CharacterDataBase LoadCharacters(const std::filesystem::path& path, const std::string& shownName);
-  static CollecterDataBase LoadCollectors(const std::filesystem::path& path, const std::string& shownName);
+                                const AreaDataBase& areas, DataWarnings& warnings);
+  static CharacterDataBase LoadCharacters(const std::filesystem::path& path, const std::string& shownName,
+                                          DataWarnings& warnings);
+  static CollecterDataBase LoadCollectors(const std::filesystem::path& path, const std::string& shownName,
+                                          DataWarnings& warnings);
   // The "early" and "late" catalogues, each with at least nine entries (the spawner uses entries 4 and 8).
-  static std::array<ShopperDataBase, 2> LoadShoppers(const std::filesystem::path& path, const std::string& shownName);
+  static std::array<ShopperDataBase, 2> LoadShoppers(const std::filesystem::path& path, const std::string& shownName,
+                                                     DataWarnings& warnings);
 
   static bool IsValidAssetName(const std::string& assetName);
 };

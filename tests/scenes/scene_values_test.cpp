@@ -36,6 +36,7 @@ TEST(SceneValues, ShippedValuesLoadWithTheShopsFixedPriceLists) {
   EXPECT_FLOAT_EQ(values.shoppers.probabilityToPurchase, 0.7F);
   EXPECT_EQ(values.collection.itemBoxMode, "Yamikin");
   EXPECT_EQ(values.purchases.gemNum.size(), 5U);
+  EXPECT_EQ(values.warnings.Lines(), std::vector<std::string>{});
 }
 
 // The shipped scene values against the shipped catalogue: what the shop sells and what the tutorial needs.
@@ -84,6 +85,24 @@ struct BrokenCase {
   std::optional<json> value;
   const char* message;
 };
+
+// Misspelt keys load the default of the field they were meant for without a word: each is named instead.
+TEST(SceneValues, UnknownKeysAreNamedWithTheirGroup) {
+  json values = ShippedJson();
+  values["player"]["reveiwGoal"] = 500;
+  values["shop"]["saleBoxPrice"] = json{0, 1};
+  values["sound"] = json::object();
+  DesignerDataFixture folder;
+  folder.Write("scene/main.json", values);
+  const SceneValues loaded = SceneValues::Load(folder.Path());
+  EXPECT_EQ(loaded.player.reviewGoal, ShippedJson()["player"]["reviewGoal"].get<int>());
+  EXPECT_EQ(loaded.warnings.Lines(),
+            (std::vector<std::string>{
+                R"(data/scene/main.json: player: field "reveiwGoal": not a known field; ignored)",
+                R"(data/scene/main.json: shop: field "saleBoxPrice": not a known field; ignored)",
+                R"(data/scene/main.json: field "sound": not a known field; ignored)",
+            }));
+}
 
 TEST(SceneValues, MistakesNameFileGroupAndField) {
   const BrokenCase cases[] = {
