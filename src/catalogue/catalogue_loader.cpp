@@ -163,6 +163,12 @@ std::array<ShopperDataBase, 2> CatalogueLoader::LoadShoppers(const std::filesyst
   const JsonFields catalogues = file.Group("catalogues");
   std::array<ShopperDataBase, 2> shoppers = {ReadShopperCatalogue(catalogues, "early", warnings),
                                              ReadShopperCatalogue(catalogues, "late", warnings)};
+  const std::size_t early = shoppers[0].ShopperLists().size();
+  const std::size_t late = shoppers[1].ShopperLists().size();
+  if (early != late) {
+    catalogues.Fail("late", "holds " + std::to_string(late) + " entries and \"early\" " + std::to_string(early) +
+                                "; both must be of one size, as the spawner's repeat block counts entries");
+  }
   catalogues.ReportUnknownFields(warnings);
   file.ReportUnknownFields(warnings);
   return shoppers;

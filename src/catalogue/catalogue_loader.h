@@ -26,7 +26,8 @@ class CatalogueLoader {
                                           DataWarnings& warnings);
   static CollecterDataBase LoadCollectors(const std::filesystem::path& path, const std::string& shownName,
                                           DataWarnings& warnings);
-  // The "early" and "late" catalogues, each with at least nine entries (the spawner uses entries 4 and 8).
+  // The "early" and "late" catalogues, each with at least nine entries (the spawner uses entries 4 and 8) and both
+  // of one size: the spawner's repeat block is sized by the catalogue in use and carries over the switch.
   static std::array<ShopperDataBase, 2> LoadShoppers(const std::filesystem::path& path, const std::string& shownName,
                                                      DataWarnings& warnings);
 

@@ -161,6 +161,9 @@ TEST(CatalogueLoader, EveryMistakeNamesFileEntryAndField) {
        R"(data/catalogue/shoppers.json: catalogues.late[3] ("すみれ"): field "shopperSprite": expected a list of at least 3 non-empty texts, got ["a","b"])"},
       {"shoppers", "/catalogues/early/8", std::nullopt,
        R"(data/catalogue/shoppers.json: catalogues: field "early": expected a list of at least 9 objects, got [)"},
+      {"shoppers", "/catalogues/late/9",
+       json{{"characterName", "女"}, {"shopperTemplate", "shopper"}, {"shopperSprite", {"a", "b", "c"}}},
+       R"(data/catalogue/shoppers.json: catalogues: field "late": holds 10 entries and "early" 9; both must be of one size)"},
       {"shoppers", "/catalogues/early/0/characterName", "サブちゃん",
        R"(data/catalogue/shoppers.json: catalogues.early[0] ("サブちゃん"): field "characterName": expected a character name, got "サブちゃん")"},
   };

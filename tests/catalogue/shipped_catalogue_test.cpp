@@ -164,6 +164,8 @@ TEST(ShippedCatalogue, CollectorsAndShoppers) {
     EXPECT_EQ(collecters[n].sprite[0], "collector_" + std::to_string(n) + "_0");
   }
 
+  // The spawner's repeat block is sized by the catalogue in use; the two must be of one size to carry over the switch.
+  EXPECT_EQ(Shipped().shoppers[0].ShopperLists().size(), Shipped().shoppers[1].ShopperLists().size());
   const std::set<CharacterName> story(StoryCharacterNames().begin(), StoryCharacterNames().end());
   for (const ShopperDataBase& shoppers : Shipped().shoppers) {
     const auto& list = shoppers.ShopperLists();
