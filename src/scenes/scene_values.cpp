@@ -7,6 +7,8 @@
 namespace {
 
 constexpr std::size_t kFingerPacks = 5;
+// The fever's interval table tells 2 to 6 mats in use apart; a seventh mat would fall back to its slowest interval.
+constexpr std::int32_t kMostMatsTheFeverTells = 6;
 
 void ReadGame(const JsonFields& group, SceneValues::Game& game) {
   game.gameSpeed = group.IntList("gameSpeed", 1, 1);
@@ -72,7 +74,7 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   ReadCollection(collection, values.collection);
 
   const JsonFields market = file.Group("market");
-  values.market.saleBoxCount = market.Int("saleBoxCount", 1);
+  values.market.saleBoxCount = market.Int("saleBoxCount", 1, kMostMatsTheFeverTells);
   if (values.player.initialSaleBoxNum > values.market.saleBoxCount) {
     player.Fail("initialSaleBoxNum", "more mats at the start than market.saleBoxCount mats in the row");
   }

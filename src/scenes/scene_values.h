@@ -32,7 +32,7 @@ struct SceneValues {
     std::int32_t collectorFigureCount = 1;  // figures in the collection animation
   };
   struct Market {
-    std::int32_t saleBoxCount = 1;  // mats in the row
+    std::int32_t saleBoxCount = 1;  // mats in the row, at most 6 (the fever's intervals tell 2 to 6 apart)
   };
   struct Shoppers {
     float initialIntervalToGenerateShopper = 4.0F;

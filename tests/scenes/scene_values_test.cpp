@@ -45,10 +45,13 @@ TEST(SceneValues, ShippedValuesFitTheShippedCatalogue) {
   const Catalogue catalogue = Catalogue::Load(kDataDir);
   const SceneValues::Player& player = values.player;
 
-  // One price per district, collector and bag level the shop can sell.
+  // One price per district, collector and bag level the shop can sell. The mat list is read at the mats owned, so
+  // its last entry (the price of a seventh mat) goes unused with the row of six.
   EXPECT_EQ(values.shop.areaPrices.size(), catalogue.areas.AreaList().size());
   EXPECT_EQ(values.shop.collecterPrices.size(), catalogue.collecters.CollecterList().size());
-  EXPECT_EQ(values.shop.saleBoxPrices.size(), static_cast<std::size_t>(values.market.saleBoxCount));
+  EXPECT_GE(values.shop.saleBoxPrices.size(), static_cast<std::size_t>(values.market.saleBoxCount));
+  // The fever's intervals tell 2 to 6 mats apart: with the dearest mat bought, the fever must be at its fastest.
+  EXPECT_EQ(values.market.saleBoxCount, 6);
   const int levels = (player.maxCapacityOfItemBox - player.initialCapacityOfItemBox) / player.addCapacityNum + 1;
   EXPECT_GE(values.shop.capacityPrices.size(), static_cast<std::size_t>(levels));
 
@@ -118,7 +121,9 @@ TEST(SceneValues, MistakesNameFileGroupAndField) {
       {"/purchases/gemNum", json{10, 20, 30, 40, 50, 60},
        R"(data/scene/main.json: purchases: field "gemNum": expected exactly 5 entries, one per finger pack, got [10,20,30,40,50,60])"},
       {"/shop/saleBoxPrices", json{0, 5},
-       R"(data/scene/main.json: shop: field "saleBoxPrices": needs a price for every mat count below market.saleBoxCount (7 entries))"},
+       R"(data/scene/main.json: shop: field "saleBoxPrices": needs a price for every mat count below market.saleBoxCount (6 entries))"},
+      {"/market/saleBoxCount", 7,
+       R"(data/scene/main.json: market: field "saleBoxCount": expected an integer from 1 to 6, got 7)"},
       {"/shop/areaPrices/3", -1, R"(data/scene/main.json: shop: field "areaPrices[3]": expected an integer ≥ 0, got -1)"},
       {"/player/initialSaleBoxNum", 8,
        R"(data/scene/main.json: player: field "initialSaleBoxNum": more mats at the start than market.saleBoxCount mats in the row)"},
