@@ -116,6 +116,29 @@ TEST(ShippedSprites, GoodsShowTheirRarityOnOneBackdrop) {
   EXPECT_EQ(distinct.size(), rimByRarity.size()) << "two rarities share a rim colour";
 }
 
+// A good's picture is its emoji with an optional badge. Two goods with one picture cannot be told apart on a mat,
+// and a good drawn like one of the game's own controls (the money bag, the bag, the ad button) reads as that
+// control. Only the title's display of goods shows goods' pictures on purpose.
+TEST(ShippedSprites, EveryGoodHasAPictureOfItsOwn) {
+  const Catalogue catalogue = Catalogue::Load(kDataDir);
+  std::map<std::string, std::string> controlByEmoji;
+  for (const std::string& name : ShippedArt().Names()) {
+    const SpriteArt* art = ShippedArt().Find(name);
+    if (name.rfind("ui_", 0) != 0 || name.rfind("ui_title_goods_", 0) == 0 || art->emoji.empty()) continue;
+    controlByEmoji.emplace(art->emoji, name);
+  }
+  std::map<std::pair<std::string, std::string>, std::string> goodByPicture;
+  for (const Item* item : catalogue.items.ItemLists()) {
+    const SpriteArt* art = ShippedArt().Find(item->ItemSprite());
+    ASSERT_NE(art, nullptr) << item->ItemSprite();
+    const auto [seen, fresh] = goodByPicture.emplace(std::make_pair(art->emoji, art->accessory), item->AssetName());
+    EXPECT_TRUE(fresh) << item->AssetName() << " looks exactly like " << seen->second;
+    const auto control = controlByEmoji.find(art->emoji);
+    EXPECT_EQ(control, controlByEmoji.end())
+        << item->AssetName() << " is drawn with " << art->emoji << ", the picture of " << control->second;
+  }
+}
+
 // What each scene draws: every image's picture has its own art, not the fallback.
 TEST(ShippedSprites, ScenesDrawOnlyPicturesWithTheirOwnArt) {
   ScratchFolder folder;
