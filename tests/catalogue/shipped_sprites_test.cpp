@@ -50,6 +50,11 @@ std::map<std::string, std::string> CataloguePictures() {
   return names;
 }
 
+// A misspelt key ("colour") would draw its field's default without a word; the shipped art has none.
+TEST(ShippedSprites, EveryKeyOfTheShippedArtIsKnown) {
+  EXPECT_EQ(ShippedArt().Warnings().Lines(), std::vector<std::string>{});
+}
+
 TEST(ShippedSprites, EveryCataloguePictureHasItsOwnArt) {
   const auto pictures = CataloguePictures();
   ASSERT_FALSE(pictures.empty());
