@@ -3,13 +3,12 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/data_warnings.h"
-
 #include "catalogue/area_data_base.h"
 #include "catalogue/character_data_base.h"
 #include "catalogue/collecter_data_base.h"
 #include "catalogue/item_data_base.h"
 #include "catalogue/shopper_data_base.h"
+#include "platform/data_warnings.h"
 
 // Reads one catalogue file each. `shownName` is how the file is named in error messages. Each throws DataError
 // on the first mistake it finds and adds every key it does not know to `warnings`.

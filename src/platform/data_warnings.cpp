@@ -9,7 +9,3 @@ void DataWarnings::UnknownKey(const std::string& file, const std::string& entry,
   Log::Warning(line);
   lines_.push_back(std::move(line));
 }
-
-void DataWarnings::Append(const DataWarnings& other) {
-  lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
-}

@@ -11,7 +11,6 @@ class DataWarnings {
  public:
   // `entry` may be empty for a key at the top of the file.
   void UnknownKey(const std::string& file, const std::string& entry, const std::string& key);
-  void Append(const DataWarnings& other);
 
   bool Empty() const { return lines_.empty(); }
   const std::vector<std::string>& Lines() const { return lines_; }
