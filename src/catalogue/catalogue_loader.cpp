@@ -19,13 +19,14 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-ShopperDataBase ReadShopperCatalogue(const JsonFields& catalogues, std::string_view name) {
+ShopperDataBase ReadShopperCatalogue(const JsonFields& catalogues, std::string_view name, DataWarnings& warnings) {
   ShopperDataBase shoppers;
   for (const JsonFields& entry : catalogues.Entries(name, kMinShopperEntries, "characterName")) {
     Shopper shopper;
     shopper.characterName = entry.Choice<CharacterName>("characterName", ParseCharacterName, "a character name");
     shopper.shopperTemplate = entry.String("shopperTemplate");
     shopper.shopperSprite = entry.StringList("shopperSprite", kShopperPicturesUsed);
+    entry.ReportUnknownFields(warnings);
     shoppers.shopperLists.push_back(std::move(shopper));
   }
   return shoppers;
@@ -42,7 +43,8 @@ bool CatalogueLoader::IsValidAssetName(const std::string& assetName) {
   return true;
 }
 
-AreaDataBase CatalogueLoader::LoadDistricts(const std::filesystem::path& path, const std::string& shownName) {
+AreaDataBase CatalogueLoader::LoadDistricts(const std::filesystem::path& path, const std::string& shownName,
+                                            DataWarnings& warnings) {
   const nlohmann::json root = JsonFields::ReadFile(path, shownName);
   const JsonFields file(root, shownName, "");
   AreaDataBase areas;
@@ -58,13 +60,15 @@ AreaDataBase CatalogueLoader::LoadDistricts(const std::filesystem::path& path, c
     float sum = 0.0F;
     for (const float weight : area.itemProvability) sum += weight;
     if (sum <= 0.0F) entry.Fail("itemProvability", "the weights add up to 0; the lottery could draw nothing");
+    entry.ReportUnknownFields(warnings);
     areas.areaList.push_back(std::move(area));
   }
+  file.ReportUnknownFields(warnings);
   return areas;
 }
 
 ItemDataBase CatalogueLoader::LoadGoods(const std::filesystem::path& path, const std::string& shownName,
-                                        const AreaDataBase& areas) {
+                                        const AreaDataBase& areas, DataWarnings& warnings) {
   const nlohmann::json root = JsonFields::ReadFile(path, shownName);
   const JsonFields file(root, shownName, "");
   ItemDataBase items;
@@ -102,6 +106,7 @@ ItemDataBase CatalogueLoader::LoadGoods(const std::filesystem::path& path, const
     const bool sized = item.rewardType == RewardType::指 || item.rewardType == RewardType::ござに置ける数;
     item.rewardValue = entry.Int("rewardValue", sized ? 1 : 0);
     item.information = entry.String("information", true);
+    entry.ReportUnknownFields(warnings);
     entryOfAsset.emplace(item.assetName, entry.Entry());
     entryOfDistrictRarity.emplace(slot, entry.Entry());
     items.Add(std::move(item));
@@ -112,10 +117,12 @@ ItemDataBase CatalogueLoader::LoadGoods(const std::filesystem::path& path, const
                              " has no good of rarity 1, which every collection there falls back to");
     }
   }
+  file.ReportUnknownFields(warnings);
   return items;
 }
 
-CharacterDataBase CatalogueLoader::LoadCharacters(const std::filesystem::path& path, const std::string& shownName) {
+CharacterDataBase CatalogueLoader::LoadCharacters(const std::filesystem::path& path, const std::string& shownName,
+                                                  DataWarnings& warnings) {
   const nlohmann::json root = JsonFields::ReadFile(path, shownName);
   const JsonFields file(root, shownName, "");
   CharacterDataBase characters;
@@ -127,27 +134,42 @@ CharacterDataBase CatalogueLoader::LoadCharacters(const std::filesystem::path& p
       entry.Fail("name", "the character " + Quoted(CharacterNameText(character.name)) + " is listed twice");
     }
     character.sprite = entry.StringList("sprite", 1);
+    entry.ReportUnknownFields(warnings);
     characters.characterList.push_back(std::move(character));
   }
+  file.ReportUnknownFields(warnings);
   return characters;
 }
 
-CollecterDataBase CatalogueLoader::LoadCollectors(const std::filesystem::path& path, const std::string& shownName) {
+CollecterDataBase CatalogueLoader::LoadCollectors(const std::filesystem::path& path, const std::string& shownName,
+                                                  DataWarnings& warnings) {
   const nlohmann::json root = JsonFields::ReadFile(path, shownName);
   const JsonFields file(root, shownName, "");
   CollecterDataBase collecters;
   for (const JsonFields& entry : file.Entries("collectors", 1)) {
     Collecter collecter;
     collecter.sprite = entry.StringList("sprite", 1);
+    entry.ReportUnknownFields(warnings);
     collecters.collecterList.push_back(std::move(collecter));
   }
+  file.ReportUnknownFields(warnings);
   return collecters;
 }
 
 std::array<ShopperDataBase, 2> CatalogueLoader::LoadShoppers(const std::filesystem::path& path,
-                                                             const std::string& shownName) {
+                                                             const std::string& shownName, DataWarnings& warnings) {
   const nlohmann::json root = JsonFields::ReadFile(path, shownName);
   const JsonFields file(root, shownName, "");
   const JsonFields catalogues = file.Group("catalogues");
-  return {ReadShopperCatalogue(catalogues, "early"), ReadShopperCatalogue(catalogues, "late")};
+  std::array<ShopperDataBase, 2> shoppers = {ReadShopperCatalogue(catalogues, "early", warnings),
+                                             ReadShopperCatalogue(catalogues, "late", warnings)};
+  const std::size_t early = shoppers[0].ShopperLists().size();
+  const std::size_t late = shoppers[1].ShopperLists().size();
+  if (early != late) {
+    catalogues.Fail("late", "holds " + std::to_string(late) + " entries and \"early\" " + std::to_string(early) +
+                                "; both must be of one size, as the spawner's repeat block counts entries");
+  }
+  catalogues.ReportUnknownFields(warnings);
+  file.ReportUnknownFields(warnings);
+  return shoppers;
 }

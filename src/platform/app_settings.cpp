@@ -21,11 +21,13 @@ class FieldReader {
     throw AppSettingsError(source_ + ": field \"" + prefix_ + field + "\": " + problem);
   }
 
-  void RejectUnknown(std::initializer_list<const char*> known) const {
+  // A key the game does not know is most likely a typo: it is named in the log, and the file still loads.
+  void WarnUnknown(std::initializer_list<const char*> known, DataWarnings& warnings) const {
+    const std::string group = prefix_.empty() ? "" : prefix_.substr(0, prefix_.size() - 1);
     for (const auto& entry : object_.items()) {
       bool isKnown = false;
       for (const char* name : known) isKnown = isKnown || entry.key() == name;
-      if (!isKnown) Fail(entry.key(), "is not a known setting");
+      if (!isKnown) warnings.UnknownKey(source_, group, entry.key());
     }
   }
 
@@ -94,9 +96,10 @@ void CheckAdUnitId(const FieldReader& reader, const std::string& field, const st
   }
 }
 
-AdMediationSettings ReadAds(const std::string& source, const json& object) {
+AdMediationSettings ReadAds(const std::string& source, const json& object, DataWarnings& warnings) {
   const FieldReader reader(source, object, "adMediation.");
-  reader.RejectUnknown({"sdkKey", "bannerAdUnitId", "mrecAdUnitId", "interstitialAdUnitId", "rewardedAdUnitId"});
+  reader.WarnUnknown({"sdkKey", "bannerAdUnitId", "mrecAdUnitId", "interstitialAdUnitId", "rewardedAdUnitId"},
+                     warnings);
   AdMediationSettings ads;
   ads.sdkKey = reader.Text("sdkKey");
   if (!ads.sdkKey.empty()) {
@@ -125,8 +128,9 @@ AppSettings AppSettings::Parse(std::string_view jsonText, const std::string& sou
   if (!root.is_object()) throw AppSettingsError(sourceName + ": must hold one JSON object");
 
   const FieldReader reader(sourceName, root, "");
-  reader.RejectUnknown({"companyName", "productName", "packageIdentifier", "versionLabel", "adMediation"});
   AppSettings settings;
+  reader.WarnUnknown({"companyName", "productName", "packageIdentifier", "versionLabel", "adMediation"},
+                     settings.warnings);
   settings.companyName = reader.Text("companyName");
   CheckFileNamePart(reader, "companyName", settings.companyName);
   settings.productName = reader.Text("productName");
@@ -143,7 +147,7 @@ AppSettings AppSettings::Parse(std::string_view jsonText, const std::string& sou
   }
   const json& ads = reader.Member("adMediation");
   if (!ads.is_object()) reader.Fail("adMediation", "must be an object");
-  settings.ads = ReadAds(sourceName, ads);
+  settings.ads = ReadAds(sourceName, ads, settings.warnings);
 
   if (sdkKeyOverride != nullptr && *sdkKeyOverride != '\0') {
     const std::string problem = SdkKeyProblem(sdkKeyOverride);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data_warnings.h"
+
 // Bad settings data; the message names the file and the field.
 class AppSettingsError : public std::runtime_error {
  public:
@@ -43,4 +45,6 @@ class AppSettings {
   std::string packageIdentifier;
   std::string versionLabel;
   AdMediationSettings ads;
+  // Keys of the file that no setting reads (each also logged as it was found).
+  DataWarnings warnings;
 };

@@ -62,9 +62,28 @@ JsonFields::JsonFields(const nlohmann::json& object, std::string file, std::stri
   if (!object.is_object()) throw DataError(file_, entry_, "", "expected an object, got " + Shown(object));
 }
 
-bool JsonFields::Has(std::string_view field) const { return object_->contains(field); }
+void JsonFields::Asked(std::string_view field) const {
+  for (const std::string& known : asked_) {
+    if (known == field) return;
+  }
+  asked_.emplace_back(field);
+}
+
+void JsonFields::ReportUnknownFields(DataWarnings& warnings) const {
+  for (const auto& [key, value] : object_->items()) {
+    bool known = false;
+    for (const std::string& asked : asked_) known = known || asked == key;
+    if (!known) warnings.UnknownKey(file_, entry_, key);
+  }
+}
+
+bool JsonFields::Has(std::string_view field) const {
+  Asked(field);
+  return object_->contains(field);
+}
 
 const nlohmann::json& JsonFields::Raw(std::string_view field) const {
+  Asked(field);
   const auto found = object_->find(field);
   if (found == object_->end()) Fail(field, "missing");
   return *found;

@@ -11,10 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data_error.h"
+#include "platform/data_warnings.h"
 
 // Reads the fields of one JSON object of a data file. Every failure throws a DataError that names the file, the
 // entry (for example `goods[12] ("tshirt1")` or `market.shoppers`) and the field, and says what was expected and
-// what was found.
+// what was found. It also remembers which fields were asked for (read or looked up with Has), so that once an
+// object is read, ReportUnknownFields can name every key that no reader knows.
 class JsonFields {
  public:
   // The whole file as JSON. `shownName` is how the file is named in messages (e.g. "data/catalogue/goods.json").
@@ -60,6 +62,9 @@ class JsonFields {
   std::vector<JsonFields> Entries(std::string_view field, std::size_t minCount,
                                   std::string_view labelField = {}) const;
 
+  // Warns about every key of this object that nothing has asked for so far; call it when the object is read.
+  void ReportUnknownFields(DataWarnings& warnings) const;
+
   [[noreturn]] void Fail(std::string_view field, const std::string& problem) const;
   [[noreturn]] void Fail(std::string_view field, const std::string& expected, const nlohmann::json* got) const;
 
@@ -68,8 +73,10 @@ class JsonFields {
 
  private:
   const nlohmann::json& ArrayField(std::string_view field, std::size_t minCount, const std::string& expected) const;
+  void Asked(std::string_view field) const;
 
   const nlohmann::json* object_;
   std::string file_;
   std::string entry_;
+  mutable std::vector<std::string> asked_;
 };

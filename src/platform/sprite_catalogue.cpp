@@ -42,6 +42,13 @@ class EntryReader {
 
   bool Failed() const { return !error_.empty(); }
 
+  // Every key of the entry that no read above asked for: a misspelt "colour" would otherwise draw the default.
+  void ReportUnknownFields(DataWarnings& warnings) const {
+    for (const auto& [key, value] : object_.items()) {
+      if (asked_.count(key) == 0) warnings.UnknownKey(source_, "sprites." + entry_, key);
+    }
+  }
+
   void Fail(std::string_view field, std::string_view what) {
     if (!error_.empty()) return;
     std::ostringstream s;
@@ -49,9 +56,8 @@ class EntryReader {
     error_ = s.str();
   }
 
-  bool Has(const char* field) const { return object_.contains(field); }
-
   std::string String(const char* field, std::string fallback = {}) {
+    asked_.insert(field);
     if (!object_.contains(field)) return fallback;
     const Json& v = object_.at(field);
     if (!v.is_string()) {
@@ -62,6 +68,7 @@ class EntryReader {
   }
 
   float Number(const char* field, float fallback, float minValue = 0.0f) {
+    asked_.insert(field);
     if (!object_.contains(field)) return fallback;
     const Json& v = object_.at(field);
     if (!v.is_number()) {
@@ -79,6 +86,7 @@ class EntryReader {
   }
 
   Color ColorField(const char* field, Color fallback) {
+    asked_.insert(field);
     if (!object_.contains(field)) return fallback;
     const Json& v = object_.at(field);
     if (!v.is_string()) {
@@ -96,6 +104,7 @@ class EntryReader {
   }
 
   Vec2 Size() {
+    asked_.insert("size");
     if (!object_.contains("size")) {
       Fail("size", "is missing (every picture needs its natural size [width, height])");
       return {};
@@ -116,6 +125,7 @@ class EntryReader {
   const Json& object_;
   const std::map<std::string, Color, std::less<>>& palette_;
   std::string& error_;
+  std::set<std::string, std::less<>> asked_;
 };
 
 std::optional<ShapeKind> ShapeByName(std::string_view name) {
@@ -172,7 +182,8 @@ float DefaultRadius(ShapeKind shape, Vec2 size) {
 
 std::optional<SpriteArt> ReadSprite(const std::string& source, const std::string& baseFolder,
                                     const std::string& name, const Json& object,
-                                    const std::map<std::string, Color, std::less<>>& palette, std::string& error) {
+                                    const std::map<std::string, Color, std::less<>>& palette, std::string& error,
+                                    DataWarnings& warnings) {
   EntryReader reader(source, name, object, palette, error);
   if (!object.is_object()) {
     reader.Fail("(entry)", "must be an object");
@@ -224,6 +235,7 @@ std::optional<SpriteArt> ReadSprite(const std::string& source, const std::string
     art.imagePath = (file.empty() || file[0] == '/' || baseFolder.empty()) ? file : baseFolder + "/" + file;
   }
   if (reader.Failed()) return std::nullopt;
+  reader.ReportUnknownFields(warnings);
   return art;
 }
 
@@ -276,7 +288,7 @@ std::optional<SpriteCatalogue> SpriteCatalogue::Parse(std::string_view text, con
     return std::nullopt;
   }
   for (const auto& [name, value] : root.at("sprites").items()) {
-    auto art = ReadSprite(sourceName, baseFolder, name, value, catalogue.palette_, error);
+    auto art = ReadSprite(sourceName, baseFolder, name, value, catalogue.palette_, error, catalogue.warnings_);
     if (!art) return std::nullopt;
     catalogue.sprites_.emplace(name, std::move(*art));
   }
@@ -296,6 +308,9 @@ std::optional<SpriteCatalogue> SpriteCatalogue::Parse(std::string_view text, con
     }
     std::sort(catalogue.fallbacks_.begin(), catalogue.fallbacks_.end(),
               [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+  }
+  for (const auto& [key, value] : root.items()) {
+    if (key != "palette" && key != "sprites" && key != "fallbacks") catalogue.warnings_.UnknownKey(sourceName, "", key);
   }
   return catalogue;
 }

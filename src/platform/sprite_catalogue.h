@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/data_warnings.h"
 #include "platform/sprite_art.h"
 #include "platform/vec2.h"
 
@@ -32,6 +33,8 @@ class SpriteCatalogue {
   std::optional<Color> PaletteColor(std::string_view name) const;
   std::vector<std::string> Names() const;
   std::size_t Size() const { return sprites_.size(); }
+  // Keys of the file that no reader knows, such as a misspelt "colour" (each also logged when it was read).
+  const DataWarnings& Warnings() const { return warnings_; }
 
  private:
   std::map<std::string, Color, std::less<>> palette_;
@@ -39,4 +42,5 @@ class SpriteCatalogue {
   std::vector<std::pair<std::string, std::string>> fallbacks_;  // prefix → art name, longest prefix first
   SpriteArt builtInFallback_;
   mutable std::set<std::string, std::less<>> reportedMissing_;
+  DataWarnings warnings_;
 };

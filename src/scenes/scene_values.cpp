@@ -1,10 +1,14 @@
 #include "scenes/scene_values.h"
 
+#include <initializer_list>
+
 #include "platform/json_fields.h"
 
 namespace {
 
 constexpr std::size_t kFingerPacks = 5;
+// The fever's interval table tells 2 to 6 mats in use apart; a seventh mat would fall back to its slowest interval.
+constexpr std::int32_t kMostMatsTheFeverTells = 6;
 
 void ReadGame(const JsonFields& group, SceneValues::Game& game) {
   game.gameSpeed = group.IntList("gameSpeed", 1, 1);
@@ -61,17 +65,22 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   const nlohmann::json root = JsonFields::ReadFile(dataDir / "scene" / "main.json", shown);
   const JsonFields file(root, shown, "");
   SceneValues values;
-  ReadGame(file.Group("game"), values.game);
-  ReadPlayer(file.Group("player"), values.player);
-  ReadCollection(file.Group("collection"), values.collection);
+  DataWarnings& warnings = values.warnings;
+  const JsonFields game = file.Group("game");
+  ReadGame(game, values.game);
+  const JsonFields player = file.Group("player");
+  ReadPlayer(player, values.player);
+  const JsonFields collection = file.Group("collection");
+  ReadCollection(collection, values.collection);
 
   const JsonFields market = file.Group("market");
-  values.market.saleBoxCount = market.Int("saleBoxCount", 1);
+  values.market.saleBoxCount = market.Int("saleBoxCount", 1, kMostMatsTheFeverTells);
   if (values.player.initialSaleBoxNum > values.market.saleBoxCount) {
-    file.Group("player").Fail("initialSaleBoxNum", "more mats at the start than market.saleBoxCount mats in the row");
+    player.Fail("initialSaleBoxNum", "more mats at the start than market.saleBoxCount mats in the row");
   }
 
-  ReadShoppers(file.Group("shoppers"), values.shoppers);
+  const JsonFields shoppers = file.Group("shoppers");
+  ReadShoppers(shoppers, values.shoppers);
 
   const JsonFields fever = file.Group("fever");
   values.fever.needFingerNum = fever.Int("needFingerNum", 0);
@@ -84,8 +93,10 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
                                    std::to_string(values.market.saleBoxCount) + " entries)");
   }
 
-  values.story.initialTimeToNextAppearance = file.Group("story").Int("initialTimeToNextAppearance", 0);
-  values.rewards.rewardGemNum = file.Group("rewards").Int("rewardGemNum", 0);
+  const JsonFields story = file.Group("story");
+  values.story.initialTimeToNextAppearance = story.Int("initialTimeToNextAppearance", 0);
+  const JsonFields rewards = file.Group("rewards");
+  values.rewards.rewardGemNum = rewards.Int("rewardGemNum", 0);
 
   const JsonFields gifts = file.Group("gifts");
   values.gifts.addGemNum = gifts.Int("addGemNum", 0);
@@ -113,6 +124,11 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   values.purchases.gemNum = purchases.IntList("gemNum", kFingerPacks, 1);
   if (values.purchases.gemNum.size() != kFingerPacks) {
     purchases.Fail("gemNum", "expected exactly 5 entries, one per finger pack", &purchases.Raw("gemNum"));
+  }
+
+  for (const JsonFields* group : {&game, &player, &collection, &market, &shoppers, &fever, &shop, &story, &rewards,
+                                  &gifts, &effects, &library, &ads, &purchases, &file}) {
+    group->ReportUnknownFields(warnings);
   }
   return values;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_warnings.h"
+
 // The designer values of the game scene, read from data/scene/main.json and grouped there by subsystem. The
 // scene description copies them into the components' fields.
 struct SceneValues {
@@ -30,7 +32,7 @@ struct SceneValues {
     std::int32_t collectorFigureCount = 1;  // figures in the collection animation
   };
   struct Market {
-    std::int32_t saleBoxCount = 1;  // mats in the row
+    std::int32_t saleBoxCount = 1;  // mats in the row, at most 6 (the fever's intervals tell 2 to 6 apart)
   };
   struct Shoppers {
     float initialIntervalToGenerateShopper = 4.0F;
@@ -96,6 +98,8 @@ struct SceneValues {
   Library library;
   Ads ads;
   Purchases purchases;
+  // Keys of main.json that no field above reads (each also logged as it was found).
+  DataWarnings warnings;
 
   // Reads `dataDir`/scene/main.json. A missing or wrongly typed field, or values that contradict each other,
   // throw DataError naming the file, the group and the field.

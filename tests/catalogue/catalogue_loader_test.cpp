@@ -13,7 +13,7 @@ namespace {
 using nlohmann::json;
 
 json Good(const char* asset, const char* area, int rarity) {
-  return {{"assetName", asset}, {"itemName", asset},  {"emoji", "👕"},       {"itemSprite", std::string("item_") + asset},
+  return {{"assetName", asset}, {"itemName", asset},  {"itemSprite", std::string("item_") + asset},
           {"areaName", area},   {"value", 5},         {"rarity", rarity},    {"salesGoal", 10},
           {"rewardType", "指"}, {"rewardValue", 2},   {"information", ""}};
 }
@@ -72,6 +72,36 @@ TEST(CatalogueLoader, TheSmallCatalogueLoads) {
   EXPECT_EQ(catalogue.shoppers[1].ShopperLists().size(), 9U);
   EXPECT_EQ(&catalogue.ShoppersForStory(35), &catalogue.shoppers[0]);
   EXPECT_EQ(&catalogue.ShoppersForStory(36), &catalogue.shoppers[1]);
+  EXPECT_TRUE(catalogue.warnings.Empty());
+}
+
+// A misspelt key would load without a word and leave its field at the loader's default: each one is named with
+// its file and entry, in file order, and the catalogue still loads.
+TEST(CatalogueLoader, UnknownKeysAreNamedWithFileAndEntry) {
+  DesignerDataFixture folder;
+  Files files;
+  files.goods["goods"][1]["informaton"] = "typo";
+  files.goods["goods"][1]["colour"] = "red";
+  files.goods["version"] = 2;
+  files.districts["districts"][0]["itemProbability"] = json{1, 2, 3, 4, 5, 6};
+  files.characters["characters"][0]["sprites"] = json::array();
+  files.collectors["collectors"][0]["name"] = "x";
+  files.shoppers["catalogues"]["late"][4]["shopperTemplates"] = "y";
+  files.shoppers["catalogues"]["middle"] = json::array();
+  files.WriteTo(folder);
+  const Catalogue catalogue = Catalogue::Load(folder.Path());
+  EXPECT_EQ(catalogue.items.ItemById(1)->Information(), "");
+  EXPECT_EQ(catalogue.warnings.Lines(),
+            (std::vector<std::string>{
+                R"(data/catalogue/districts.json: districts[0] ("新宿"): field "itemProbability": not a known field; ignored)",
+                R"(data/catalogue/goods.json: goods[1] ("guitar1"): field "colour": not a known field; ignored)",
+                R"(data/catalogue/goods.json: goods[1] ("guitar1"): field "informaton": not a known field; ignored)",
+                R"(data/catalogue/goods.json: field "version": not a known field; ignored)",
+                R"(data/catalogue/characters.json: characters[0] ("サブ"): field "sprites": not a known field; ignored)",
+                R"(data/catalogue/collectors.json: collectors[0]: field "name": not a known field; ignored)",
+                R"(data/catalogue/shoppers.json: catalogues.late[4] ("男"): field "shopperTemplates": not a known field; ignored)",
+                R"(data/catalogue/shoppers.json: catalogues: field "middle": not a known field; ignored)",
+            }));
 }
 
 struct BrokenCase {
@@ -131,6 +161,9 @@ TEST(CatalogueLoader, EveryMistakeNamesFileEntryAndField) {
        R"(data/catalogue/shoppers.json: catalogues.late[3] ("すみれ"): field "shopperSprite": expected a list of at least 3 non-empty texts, got ["a","b"])"},
       {"shoppers", "/catalogues/early/8", std::nullopt,
        R"(data/catalogue/shoppers.json: catalogues: field "early": expected a list of at least 9 objects, got [)"},
+      {"shoppers", "/catalogues/late/9",
+       json{{"characterName", "女"}, {"shopperTemplate", "shopper"}, {"shopperSprite", {"a", "b", "c"}}},
+       R"(data/catalogue/shoppers.json: catalogues: field "late": holds 10 entries and "early" 9; both must be of one size)"},
       {"shoppers", "/catalogues/early/0/characterName", "サブちゃん",
        R"(data/catalogue/shoppers.json: catalogues.early[0] ("サブちゃん"): field "characterName": expected a character name, got "サブちゃん")"},
   };

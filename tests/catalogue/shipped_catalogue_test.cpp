@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "platform/json_fields.h"
@@ -45,6 +48,7 @@ const std::map<CharacterName, std::string>& CharacterRomaji() {
 TEST(ShippedCatalogue, SixteenDistrictsInOpeningOrderWithSixWeights) {
   const auto& areas = Shipped().areas.AreaList();
   ASSERT_EQ(areas.size(), 16U);
+  EXPECT_EQ(areas.front().AreaName(), AreaName::新宿) << "the first lesson collects in 新宿, open from the start";
   for (std::size_t i = 0; i < areas.size(); ++i) {
     const Area& area = areas[i];
     EXPECT_EQ(static_cast<std::size_t>(area.AreaName()), i) << "districts open in the order 新宿 … 横須賀";
@@ -88,12 +92,37 @@ TEST(ShippedCatalogue, OneGoodPerDistrictAndRarityWithValuesRisingBothWays) {
   }
 }
 
-TEST(ShippedCatalogue, EveryGoodCarriesAnEmojiHintForTheArt) {
-  const nlohmann::json goods = JsonFields::ReadFile(kDataDir / "catalogue" / "goods.json", "goods.json");
-  for (const nlohmann::json& good : goods.at("goods")) {
-    ASSERT_TRUE(good.contains("emoji")) << good.at("assetName");
-    EXPECT_TRUE(good.at("emoji").is_string() && !good.at("emoji").get<std::string>().empty()) << good.at("assetName");
+// Every tally the game stores (sales, library, rewarded goods, mat contents) is keyed by item id, the good's place
+// in goods.json. Goods may only be appended: moving or removing one hands a player's tallies to another good.
+TEST(ShippedCatalogue, GoodsKeepTheirItemIdsAndNewOnesAreOnlyAppended) {
+  const char* const released[] = {
+      "tshirt1", "liquor1", "watch1", "camera1", "champagne1", "necklace1",
+      "liquor2", "guitar1", "game1", "figure1", "turntable1", "sneaker1",
+      "ring1", "water", "tshirt2", "dress1", "denim1", "bag1",
+      "wine2", "chair2", "watch2", "brandy1", "painting1", "earring1",
+      "pen", "pc1", "doll1", "costume1", "telescope1", "artwork1",
+      "pot3", "pot2", "kimono2", "glass1", "windchime1", "cat1",
+      "bike1", "bike2", "panda1", "bicycle3", "fossil1", "scroll1",
+      "game3", "tv2", "drone1", "model1", "pc2", "game2",
+      "meat2", "car1", "fountainpen1", "handbag1", "pearl1", "ring2",
+      "rice3", "liquor3", "necktie1", "golf1", "train1", "gold1",
+      "doll2", "doll3", "popcorn1", "castle1", "pass1", "crown1",
+      "bike3", "pot1", "pear1", "horseshoe1", "trophy1", "racehorse1",
+      "boat2", "tvcamera1", "robot1", "gondola1", "cruiser1", "fireworks1",
+      "nikuman1", "scarf1", "gaslamp1", "brick1", "liner1", "bridge1",
+      "sunglasses1", "aloha1", "surfboard1", "wetsuit1", "van1", "shell1",
+      "curry1", "sukajan1", "anchor1", "binoculars1", "warship1", "helm1",
+  };
+  const auto& items = Shipped().items.ItemLists();
+  ASSERT_GE(items.size(), std::size(released));
+  for (std::size_t id = 0; id < std::size(released); ++id) {
+    EXPECT_EQ(items[id]->AssetName(), released[id]) << "item id " << id;
   }
+}
+
+// A misspelt key loads without a word and leaves its field at the loader's default; the shipped files have none.
+TEST(ShippedCatalogue, EveryKeyOfTheShippedFilesIsKnown) {
+  EXPECT_EQ(Shipped().warnings.Lines(), std::vector<std::string>{});
 }
 
 TEST(ShippedCatalogue, EveryPictureTheStoryShowsExists) {
@@ -135,6 +164,8 @@ TEST(ShippedCatalogue, CollectorsAndShoppers) {
     EXPECT_EQ(collecters[n].sprite[0], "collector_" + std::to_string(n) + "_0");
   }
 
+  // The spawner's repeat block is sized by the catalogue in use; the two must be of one size to carry over the switch.
+  EXPECT_EQ(Shipped().shoppers[0].ShopperLists().size(), Shipped().shoppers[1].ShopperLists().size());
   const std::set<CharacterName> story(StoryCharacterNames().begin(), StoryCharacterNames().end());
   for (const ShopperDataBase& shoppers : Shipped().shoppers) {
     const auto& list = shoppers.ShopperLists();

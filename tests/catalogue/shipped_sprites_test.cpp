@@ -1,6 +1,8 @@
 // The shipped art covers every picture the shipped catalogue and scenes name, each with its own entry.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +29,49 @@ const SpriteCatalogue& ShippedArt() {
   return art;
 }
 
+// The code points the colour emoji font draws, from its character map (the format-12 subtable every colour emoji
+// font carries). Empty when the font is not installed.
+std::set<std::uint32_t> EmojiFontCodePoints() {
+  std::ifstream in("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", std::ios::binary | std::ios::ate);
+  std::string font(in ? static_cast<std::size_t>(in.tellg()) : 0U, '\0');
+  in.seekg(0);
+  in.read(font.data(), static_cast<std::streamsize>(font.size()));
+  const auto u16 = [&](std::size_t at) -> std::uint32_t {
+    if (at + 2 > font.size()) return 0;
+    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(font[at]) << 8 | static_cast<std::uint8_t>(font[at + 1]));
+  };
+  const auto u32 = [&](std::size_t at) { return (u16(at) << 16) | u16(at + 2); };
+  std::set<std::uint32_t> points;
+  if (font.size() < 12) return points;
+  std::size_t cmap = 0;
+  for (std::uint32_t table = 0; table < u16(4); ++table) {
+    if (font.compare(12 + 16 * table, 4, "cmap") == 0) cmap = u32(12 + 16 * table + 8);
+  }
+  for (std::uint32_t sub = 0; cmap != 0 && sub < u16(cmap + 2); ++sub) {
+    const std::size_t at = cmap + u32(cmap + 4 + 8 * sub + 4);
+    if (u16(at) != 12) continue;
+    for (std::uint32_t group = 0; group < u32(at + 12); ++group) {
+      for (std::uint32_t c = u32(at + 16 + 12 * group); c <= u32(at + 20 + 12 * group); ++c) points.insert(c);
+    }
+  }
+  return points;
+}
+
+std::vector<std::uint32_t> CodePointsOf(const std::string& text) {
+  std::vector<std::uint32_t> points;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<std::uint8_t>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    std::uint32_t point = length == 1 ? lead : lead & (0x3FU >> (length - 1));
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+      point = (point << 6) | (static_cast<std::uint8_t>(text[i + k]) & 0x3FU);
+    }
+    points.push_back(point);
+    i += length;
+  }
+  return points;
+}
+
 // Every picture name the catalogue uses, with where it was named.
 std::map<std::string, std::string> CataloguePictures() {
   const Catalogue catalogue = Catalogue::Load(kDataDir);
@@ -48,6 +93,11 @@ std::map<std::string, std::string> CataloguePictures() {
     }
   }
   return names;
+}
+
+// A misspelt key ("colour") would draw its field's default without a word; the shipped art has none.
+TEST(ShippedSprites, EveryKeyOfTheShippedArtIsKnown) {
+  EXPECT_EQ(ShippedArt().Warnings().Lines(), std::vector<std::string>{});
 }
 
 TEST(ShippedSprites, EveryCataloguePictureHasItsOwnArt) {
@@ -114,6 +164,44 @@ TEST(ShippedSprites, GoodsShowTheirRarityOnOneBackdrop) {
                     static_cast<std::uint32_t>(colour.b * 255));
   }
   EXPECT_EQ(distinct.size(), rimByRarity.size()) << "two rarities share a rim colour";
+}
+
+// A good's picture is its emoji with an optional badge. Two goods with one picture cannot be told apart on a mat,
+// and a good drawn like one of the game's own controls (the money bag, the bag, the ad button) reads as that
+// control. Only the title's display of goods shows goods' pictures on purpose.
+TEST(ShippedSprites, EveryGoodHasAPictureOfItsOwn) {
+  const Catalogue catalogue = Catalogue::Load(kDataDir);
+  std::map<std::string, std::string> controlByEmoji;
+  for (const std::string& name : ShippedArt().Names()) {
+    const SpriteArt* art = ShippedArt().Find(name);
+    if (name.rfind("ui_", 0) != 0 || name.rfind("ui_title_goods_", 0) == 0 || art->emoji.empty()) continue;
+    controlByEmoji.emplace(art->emoji, name);
+  }
+  std::map<std::pair<std::string, std::string>, std::string> goodByPicture;
+  for (const Item* item : catalogue.items.ItemLists()) {
+    const SpriteArt* art = ShippedArt().Find(item->ItemSprite());
+    ASSERT_NE(art, nullptr) << item->ItemSprite();
+    const auto [seen, fresh] = goodByPicture.emplace(std::make_pair(art->emoji, art->accessory), item->AssetName());
+    EXPECT_TRUE(fresh) << item->AssetName() << " looks exactly like " << seen->second;
+    const auto control = controlByEmoji.find(art->emoji);
+    EXPECT_EQ(control, controlByEmoji.end())
+        << item->AssetName() << " is drawn with " << art->emoji << ", the picture of " << control->second;
+  }
+}
+
+// An emoji the font does not have draws as an empty box. Joiners and variation selectors only shape the others.
+TEST(ShippedSprites, EveryEmojiOfTheShippedArtIsInTheEmojiFont) {
+  const std::set<std::uint32_t> font = EmojiFontCodePoints();
+  if (font.empty()) GTEST_SKIP() << "Noto Color Emoji is not installed";
+  for (const std::string& name : ShippedArt().Names()) {
+    const SpriteArt* art = ShippedArt().Find(name);
+    for (const std::string* text : {&art->emoji, &art->accessory}) {
+      for (const std::uint32_t point : CodePointsOf(*text)) {
+        if (point == 0x200D || point == 0xFE0F) continue;
+        EXPECT_EQ(font.count(point), 1U) << name << ": U+" << std::hex << point << " is not in the emoji font";
+      }
+    }
+  }
 }
 
 // What each scene draws: every image's picture has its own art, not the fallback.

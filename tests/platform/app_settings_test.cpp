@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/device.h"
 
@@ -45,6 +46,19 @@ TEST(AppSettings, ShippedFileLoadsAndHoldsNoKey) {
   EXPECT_FALSE(settings.companyName.empty());
   EXPECT_TRUE(settings.ads.sdkKey.empty()) << "a mediation key must never be committed";
   EXPECT_TRUE(Device::IsAllowedAddress(settings.StorePageAddress()));
+  EXPECT_EQ(settings.warnings.Lines(), std::vector<std::string>{});
+}
+
+// A misspelt key loads, but is named with its group, so the typo is found instead of silently doing nothing.
+TEST(AppSettings, UnknownKeysAreNamedAndTheFileStillLoads) {
+  json settings = ValidSettings();
+  settings["adMediation"]["bannerAdUnitID"] = "";
+  settings["storeKey"] = "x";
+  const AppSettings loaded = AppSettings::Parse(settings.dump(), kSource, nullptr);
+  EXPECT_EQ(loaded.ads.bannerAdUnitId, "0123456789abcdef");
+  EXPECT_EQ(loaded.warnings.Lines(),
+            (std::vector<std::string>{kSource + ": field \"storeKey\": not a known field; ignored",
+                                      kSource + ": adMediation: field \"bannerAdUnitID\": not a known field; ignored"}));
 }
 
 TEST(AppSettings, BadDataIsReportedWithFileAndField) {
@@ -67,8 +81,6 @@ TEST(AppSettings, BadDataIsReportedWithFileAndField) {
       {"/adMediation/bannerAdUnitId", "0123456789abcdeg", "adMediation.bannerAdUnitId"},
       {"/adMediation/rewardedAdUnitId", "0123", "adMediation.rewardedAdUnitId"},
       {"/adMediation/interstitialAdUnitId", nullptr, "adMediation.interstitialAdUnitId"},
-      {"/adMediation/bannerAdUnitID", "", "adMediation.bannerAdUnitID"},
-      {"/storeKey", "x", "storeKey"},
   };
   for (const Case& c : cases) {
     json settings = ValidSettings();

@@ -1,6 +1,7 @@
 #include "platform/sprite_catalogue.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ TEST(SpriteCatalogue, ReadsEveryKindOfArt) {
       "photo": {"image": "art/photo.png", "size": [64, 32]}})",
                                    error);
   ASSERT_TRUE(catalogue) << error;
+  EXPECT_TRUE(catalogue->Warnings().Empty());
   const SpriteArt* face = catalogue->Find("face");
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->kind, SpriteArtKind::Emoji);
@@ -40,6 +42,22 @@ TEST(SpriteCatalogue, ReadsEveryKindOfArt) {
   const SpriteArt* photo = catalogue->Find("photo");
   ASSERT_NE(photo, nullptr);
   EXPECT_EQ(photo->imagePath, "data/art/photo.png");
+}
+
+// A key that the entry's kind of art does not read is named: a misspelt "colour" would draw the default colour, and
+// an image has no backdrop colour to give.
+TEST(SpriteCatalogue, UnknownKeysAreNamedAndTheArtStillLoads) {
+  std::string error;
+  const auto catalogue = ParseText(R"({
+      "face": {"emoji": "😀", "size": [8, 8], "colour": "sun"},
+      "photo": {"image": "p.png", "size": [8, 8], "color": "sun"}})",
+                                   error, R"("fallback": {"": "face"}, )");
+  ASSERT_TRUE(catalogue) << error;
+  EXPECT_NE(catalogue->Find("face"), nullptr);
+  EXPECT_EQ(catalogue->Warnings().Lines(),
+            (std::vector<std::string>{R"(sprites.json: sprites.face: field "colour": not a known field; ignored)",
+                                      R"(sprites.json: sprites.photo: field "color": not a known field; ignored)",
+                                      R"(sprites.json: field "fallback": not a known field; ignored)"}));
 }
 
 TEST(SpriteCatalogue, BadDataNamesFileEntryAndField) {

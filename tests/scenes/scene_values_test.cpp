@@ -36,6 +36,7 @@ TEST(SceneValues, ShippedValuesLoadWithTheShopsFixedPriceLists) {
   EXPECT_FLOAT_EQ(values.shoppers.probabilityToPurchase, 0.7F);
   EXPECT_EQ(values.collection.itemBoxMode, "Yamikin");
   EXPECT_EQ(values.purchases.gemNum.size(), 5U);
+  EXPECT_EQ(values.warnings.Lines(), std::vector<std::string>{});
 }
 
 // The shipped scene values against the shipped catalogue: what the shop sells and what the tutorial needs.
@@ -44,10 +45,13 @@ TEST(SceneValues, ShippedValuesFitTheShippedCatalogue) {
   const Catalogue catalogue = Catalogue::Load(kDataDir);
   const SceneValues::Player& player = values.player;
 
-  // One price per district, collector and bag level the shop can sell.
+  // One price per district, collector and bag level the shop can sell. The mat list is read at the mats owned, so
+  // its last entry (the price of a seventh mat) goes unused with the row of six.
   EXPECT_EQ(values.shop.areaPrices.size(), catalogue.areas.AreaList().size());
   EXPECT_EQ(values.shop.collecterPrices.size(), catalogue.collecters.CollecterList().size());
-  EXPECT_EQ(values.shop.saleBoxPrices.size(), static_cast<std::size_t>(values.market.saleBoxCount));
+  EXPECT_GE(values.shop.saleBoxPrices.size(), static_cast<std::size_t>(values.market.saleBoxCount));
+  // The fever's intervals tell 2 to 6 mats apart: with the dearest mat bought, the fever must be at its fastest.
+  EXPECT_EQ(values.market.saleBoxCount, 6);
   const int levels = (player.maxCapacityOfItemBox - player.initialCapacityOfItemBox) / player.addCapacityNum + 1;
   EXPECT_GE(values.shop.capacityPrices.size(), static_cast<std::size_t>(levels));
 
@@ -85,6 +89,24 @@ struct BrokenCase {
   const char* message;
 };
 
+// Misspelt keys load the default of the field they were meant for without a word: each is named instead.
+TEST(SceneValues, UnknownKeysAreNamedWithTheirGroup) {
+  json values = ShippedJson();
+  values["player"]["reveiwGoal"] = 500;
+  values["shop"]["saleBoxPrice"] = json{0, 1};
+  values["sound"] = json::object();
+  DesignerDataFixture folder;
+  folder.Write("scene/main.json", values);
+  const SceneValues loaded = SceneValues::Load(folder.Path());
+  EXPECT_EQ(loaded.player.reviewGoal, ShippedJson()["player"]["reviewGoal"].get<int>());
+  EXPECT_EQ(loaded.warnings.Lines(),
+            (std::vector<std::string>{
+                R"(data/scene/main.json: player: field "reveiwGoal": not a known field; ignored)",
+                R"(data/scene/main.json: shop: field "saleBoxPrice": not a known field; ignored)",
+                R"(data/scene/main.json: field "sound": not a known field; ignored)",
+            }));
+}
+
 TEST(SceneValues, MistakesNameFileGroupAndField) {
   const BrokenCase cases[] = {
       {"/player/initialMoney", "lots",
@@ -99,7 +121,9 @@ TEST(SceneValues, MistakesNameFileGroupAndField) {
       {"/purchases/gemNum", json{10, 20, 30, 40, 50, 60},
        R"(data/scene/main.json: purchases: field "gemNum": expected exactly 5 entries, one per finger pack, got [10,20,30,40,50,60])"},
       {"/shop/saleBoxPrices", json{0, 5},
-       R"(data/scene/main.json: shop: field "saleBoxPrices": needs a price for every mat count below market.saleBoxCount (7 entries))"},
+       R"(data/scene/main.json: shop: field "saleBoxPrices": needs a price for every mat count below market.saleBoxCount (6 entries))"},
+      {"/market/saleBoxCount", 7,
+       R"(data/scene/main.json: market: field "saleBoxCount": expected an integer from 1 to 6, got 7)"},
       {"/shop/areaPrices/3", -1, R"(data/scene/main.json: shop: field "areaPrices[3]": expected an integer ≥ 0, got -1)"},
       {"/player/initialSaleBoxNum", 8,
        R"(data/scene/main.json: player: field "initialSaleBoxNum": more mats at the start than market.saleBoxCount mats in the row)"},
