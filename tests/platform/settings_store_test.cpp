@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/atomic_file.h"
 #include "platform/file_write_queue.h"
 #include "platform/log.h"
 #include "support/scratch_folder.h"
@@ -126,7 +125,7 @@ TEST_F(SettingsStoreTest, LeftoverTemporaryFileDoesNotConfuseLoading) {
     SettingsStore store(File());
     store.SetInt("money", 7);
   }
-  ScratchFolder::WriteText(AtomicFile::TempPathFor(File()), "{\"money\": {\"t\":\"int\",\"v\":99");
+  ScratchFolder::WriteText(folder_ / "settings.json.tmp-Ab12Cd", "{\"money\": {\"t\":\"int\",\"v\":99");
   SettingsStore store(File());
   EXPECT_EQ(store.GetInt("money", 0), 7);
 }
@@ -177,15 +176,15 @@ TEST_F(SettingsStoreTest, FailedBackgroundWriteIsLoggedAndRetriedByTheNextFlush)
   const ScopedLogSink scoped(log);
   FileWriteQueue writer;
   SettingsStore store(File(), writer);
-  // A folder in the staging file's place makes every write fail, as a full or read-only disk would.
-  std::filesystem::create_directory(AtomicFile::TempPathFor(File()));
+  // A folder in the file's place makes every write fail, as a full or read-only disk would.
+  std::filesystem::create_directories(File() / "inside");
   store.SetInt("money", 5);
   ASSERT_TRUE(store.Flush()) << "queued";
   EXPECT_FALSE(store.SyncToDisk());
-  EXPECT_TRUE(log.Contains("settings.json.tmp"));
-  EXPECT_FALSE(std::filesystem::exists(File()));
+  EXPECT_TRUE(log.Contains("cannot replace \"" + File().string() + "\""));
+  EXPECT_NE(writer.LastWriteError(File()).find("settings.json"), std::string::npos);
 
-  std::filesystem::remove(AtomicFile::TempPathFor(File()));
+  std::filesystem::remove_all(File());
   EXPECT_FALSE(store.HasPendingChanges());
   ASSERT_TRUE(store.Flush()) << "no new change, but the last write failed";
   EXPECT_TRUE(store.SyncToDisk());

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/atomic_file.h"
 #include "platform/file_write_queue.h"
 #include "platform/log.h"
 #include "support/scratch_folder.h"
@@ -115,7 +114,7 @@ TEST_F(SaveFileStoreTest, InterruptedWriteLeavesTheOldContentReadable) {
     store.SetString("a", "old");
   }
   // What a crash between writing the staging file and renaming it leaves behind.
-  ScratchFolder::WriteText(AtomicFile::TempPathFor(File()), R"({"keys":["a"],"values":["ne)");
+  ScratchFolder::WriteText(folder_ / "Zem.yamikin.savedata.json.tmp-Ab12Cd", R"({"keys":["a"],"values":["ne)");
   SaveFileStore store(File());
   EXPECT_EQ(store.GetString("a"), "old");
   EXPECT_FALSE(log_.Contains("broken"));
@@ -125,12 +124,12 @@ TEST_F(SaveFileStoreTest, FailedBackgroundWriteMakesTheSyncFalseAndTheNextSaveRe
   FileWriteQueue writer;
   SaveFileStore store(File(), writer);
   store.SetString("a", "1");
-  std::filesystem::create_directory(AtomicFile::TempPathFor(File()));  // every write fails while this is here
+  std::filesystem::create_directories(File() / "inside");  // every write fails while this is here
   EXPECT_TRUE(store.Save()) << "queued";
   EXPECT_FALSE(store.SyncToDisk());
-  EXPECT_TRUE(log_.Contains("Zem.yamikin.savedata.json.tmp"));
+  EXPECT_TRUE(log_.Contains("cannot replace \"" + File().string() + "\""));
 
-  std::filesystem::remove(AtomicFile::TempPathFor(File()));
+  std::filesystem::remove_all(File());
   EXPECT_TRUE(store.Save());
   EXPECT_TRUE(store.SyncToDisk());
   EXPECT_EQ(SaveFileStore(File(), writer).GetString("a"), "1");
