@@ -1,7 +1,12 @@
 #include "state/save_file_store.h"
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include "platform/atomic_file.h"
 #include "platform/file_write_queue.h"
 #include "platform/log.h"
 #include "support/scratch_folder.h"
@@ -35,25 +40,46 @@ TEST_F(SaveFileStoreTest, SaveWritesOneLineOfCompactJsonInStoredOrder) {
   EXPECT_EQ(store.Keys(), (std::vector<std::string>{"saleBoxItemDatas", "salesAttr", "rewardQueue0"}));
 }
 
-TEST_F(SaveFileStoreTest, LoadPairsUpToTheShorterArray) {
+TEST_F(SaveFileStoreTest, EntriesThatDoNotPairAreDroppedOneByOneAndTheOriginalIsKeptAside) {
   const struct {
     const char* name;
     const char* file;
     std::vector<std::string> keys;
+    const char* droppedMention;  // what the log names; nullptr: nothing is dropped
   } cases[] = {
-      {"more values", R"({"keys":["a","b"],"values":["1","2","3"]})", {"a", "b"}},
-      {"more keys", R"({"keys":["a","b","c"],"values":["1","2"]})", {"a", "b"}},
-      {"not texts are skipped", R"({"keys":["a",5,"c"],"values":["1","2",3]})", {"a"}},
-      {"empty", R"({"keys":[],"values":[]})", {}},
+      {"whole", R"({"keys":["a","b"],"values":["1","2"]})", {"a", "b"}, nullptr},
+      {"empty", R"({"keys":[],"values":[]})", {}, nullptr},
+      {"more values", R"({"keys":["a","b"],"values":["1","2","3"]})", {"a", "b"}, "entry 2"},
+      {"more keys", R"({"keys":["a","b","c"],"values":["1","2"]})", {"a", "b"}, "entry 2 (\"c\")"},
+      {"a value that is not a text", R"({"keys":["a","b","c"],"values":["1",2,"3"]})", {"a", "c"}, "entry 1 (\"b\")"},
+      {"a key that is not a text", R"({"keys":["a",5,"c"],"values":["1","2","3"]})", {"a", "c"}, "entry 1"},
+      {"a repeated key", R"({"keys":["a","b","a"],"values":["1","2","9"]})", {"a", "b"}, "entry 2 (\"a\")"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ScratchFolder::WriteText(File(), c.file);
-    const SaveFileStore store(File());
-    EXPECT_EQ(store.Keys(), c.keys);
-    if (!c.keys.empty()) {
-      EXPECT_EQ(store.GetString("a"), "1");
+    log_.Clear();
+    ScratchFolder folder;
+    const auto file = folder / "Zem.yamikin.savedata.json";
+    const auto kept = folder / "Zem.yamikin.savedata.json.broken-1";
+    ScratchFolder::WriteText(file, c.file);
+    {
+      const SaveFileStore store(file);
+      EXPECT_EQ(store.Keys(), c.keys);
+      if (!c.keys.empty()) {
+        EXPECT_EQ(store.GetString("a"), "1");
+      }
+      EXPECT_EQ(ScratchFolder::ReadText(file), c.file) << "nothing is rewritten before a save";
+    }  // the destructor saves what was kept
+    if (c.droppedMention == nullptr) {
+      EXPECT_FALSE(std::filesystem::exists(kept));
+      EXPECT_FALSE(log_.Contains("dropped"));
+      continue;
     }
+    EXPECT_EQ(ScratchFolder::ReadText(kept), c.file);
+    EXPECT_TRUE(log_.Contains("dropped " + std::string(c.droppedMention))) << log_.Lines().back().text;
+    EXPECT_TRUE(log_.Contains("Zem.yamikin.savedata.json.broken-1"));
+    EXPECT_EQ(SaveFileStore(file).Keys(), c.keys);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Zem.yamikin.savedata.json.broken-2"));
   }
 }
 
@@ -105,6 +131,31 @@ TEST_F(SaveFileStoreTest, BrokenFileIsKeptAsideAndNeverOverwritten) {
     { const SaveFileStore again(file); }
     EXPECT_EQ(ScratchFolder::ReadText(folder / "Zem.yamikin.savedata.json.broken-1"), c.content);
     EXPECT_EQ(ScratchFolder::ReadText(folder / "Zem.yamikin.savedata.json.broken-2"), "{");
+  }
+}
+
+TEST_F(SaveFileStoreTest, WhatIsNotARegularFileIsMovedAsideWithoutBeingOpened) {
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+  } cases[] = {
+      {"named pipe", [](const std::filesystem::path& at) { ::mkfifo(at.c_str(), 0600); }},
+      {"folder", [](const std::filesystem::path& at) { std::filesystem::create_directories(at / "inside"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    ScratchFolder folder;
+    const auto file = folder / "Zem.yamikin.savedata.json";
+    c.make(file);
+    {
+      SaveFileStore store(file);
+      EXPECT_TRUE(store.Keys().empty());
+      store.SetString("a", "new");
+    }
+    EXPECT_TRUE(log_.Contains("is not a regular file"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder / "Zem.yamikin.savedata.json.broken-1")));
+    EXPECT_EQ(SaveFileStore(file).GetString("a"), "new");
   }
 }
 
