@@ -10,7 +10,7 @@
 
 GameApp::GameApp(GameOptions options)
     : options_(std::move(options)), content_(GameContent::Load(options_.assetDir)) {
-  if (options_.dataFolder.empty()) options_.dataFolder = DataFolder::DefaultPath();
+  if (options_.dataFolder.empty()) options_.dataFolder = DataFolder::DefaultPath(content_.settings.dataFolderName);
   DataFolder folder(options_.dataFolder);
   settings_ = std::make_unique<SettingsStore>(folder.Path() / SettingsFileName);
   SaveStore::Use(settings_.get());

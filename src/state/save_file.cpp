@@ -47,9 +47,9 @@ void SaveFile::Release() {
 
 std::filesystem::path SaveFile::FilePath() {
   if (!location.configured) {
-    // Without the app's identity there is still one sensible place; say so, because it is a start-up fault.
-    Log::Error("SaveFile used before Configure; using the default data folder");
-    location = Location{DataFolder::DefaultPath(), "yamikin", "yamikin", true};
+    // The file's name and folder come from the app's identity; guessing them could write another app's save.
+    Log::Error("SaveFile used before Configure: the app's identity names the save file");
+    throw std::logic_error("SaveFile used before Configure");
   }
   return location.folder / (location.company + "." + location.product + ".savedata.json");
 }
