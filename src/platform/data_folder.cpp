@@ -21,8 +21,13 @@ DataFolder::DataFolder(std::filesystem::path path) : path_(std::move(path)) {
     return;
   }
   if (::mkdir(folder.c_str(), 0700) != 0) {
-    // Made by someone else meanwhile: theirs to set.
-    if (errno != EEXIST) Log::Error("cannot create the data folder \"" + path_.string() + "\": " + std::strerror(errno));
+    const int mkdirError = errno;
+    // A folder made by someone else meanwhile is theirs to set; anything else in its place is a fault.
+    if (mkdirError != EEXIST) {
+      Log::Error("cannot create the data folder \"" + path_.string() + "\": " + std::strerror(mkdirError));
+    } else if (!std::filesystem::is_directory(folder, ec)) {
+      Log::Error("the data folder \"" + path_.string() + "\" is not a folder");
+    }
     return;
   }
   // mkdir takes the umask off; the folder holds the player's saves and the service settings, so it is set exactly.

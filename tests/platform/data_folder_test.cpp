@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log.h"
 #include "support/scratch_folder.h"
 
 TEST(DataFolder, CreatesMissingFolderWithParentsOwnerOnlyWhateverTheUmask) {
@@ -25,6 +26,15 @@ TEST(DataFolder, CreatesMissingFolderWithParentsOwnerOnlyWhateverTheUmask) {
       EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
     }
   }
+}
+
+TEST(DataFolder, AFileInTheFoldersPlaceIsReported) {
+  ScratchFolder scratch;
+  ScratchFolder::WriteText(scratch / "data", "not a folder");
+  RecordingLogSink log;
+  const ScopedLogSink scoped(log);
+  const DataFolder folder(scratch / "data");
+  EXPECT_TRUE(log.Contains("\"" + (scratch / "data").string() + "\" is not a folder"));
 }
 
 TEST(DataFolder, ExistingFolderKeepsItsPermissions) {
