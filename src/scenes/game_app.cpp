@@ -72,8 +72,7 @@ bool GameApp::Quit() {
   engine_->Quit();
   FileWriteQueue& writer = FileWriteQueue::Shared();
   const std::filesystem::path saveFile = SaveFile::FilePath();
-  SaveFile::Release();  // the last save of the save file, written before this returns
-  if (writer.LastWriteFailed(saveFile)) {
+  if (!SaveFile::Release()) {  // the last save of the save file, written before this returns
     ReportWriteFailure("the save file was not written when the game quit: " + writer.LastWriteError(saveFile));
   } else if (AtomicFile::KindOf(saveFile) == AtomicFile::Kind::Regular && !writer.SyncToDisk(saveFile)) {
     ReportWriteFailure("the save file \"" + saveFile.string() + "\" could not be synced to the disk when the game quit");

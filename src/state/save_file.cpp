@@ -41,8 +41,12 @@ void SaveFile::Abandon() {
   store.reset();
 }
 
-void SaveFile::Release() {
-  TheStore().reset();  // the store saves itself on the way out
+bool SaveFile::Release() {
+  std::unique_ptr<SaveFileStore>& store = TheStore();
+  if (!store) return true;
+  const std::filesystem::path file = store->File();
+  store.reset();  // the store saves itself on the way out and waits for the write
+  return !FileWriteQueue::Shared().LastWriteFailed(file);
 }
 
 std::filesystem::path SaveFile::FilePath() {
