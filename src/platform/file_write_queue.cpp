@@ -19,7 +19,7 @@ void FileWriteQueue::RecordOutcome(const std::filesystem::path& file, bool writt
     failed_.erase(file);
     return;
   }
-  if (error.empty()) error = "\"" + file.string() + "\": the write failed";
+  if (error.empty()) error = "cannot write \"" + file.string() + "\"";
   failed_[file] = error;
   errors_.push_back("file not written: " + std::move(error));
 }
