@@ -59,7 +59,8 @@ bool HasControlCharacter(std::string_view text) {
   return false;
 }
 
-// Company and product names make up the save file's name, so they must be usable as one.
+// Company and product names make up the save file's name, and the data folder name is a folder's, so each must be
+// usable as one.
 void CheckFileNamePart(const FieldReader& reader, const std::string& field, const std::string& value) {
   if (value.empty()) reader.Fail(field, "must not be empty");
   if (value.size() > 100) reader.Fail(field, "must be at most 100 bytes");
@@ -129,8 +130,9 @@ AppSettings AppSettings::Parse(std::string_view jsonText, const std::string& sou
 
   const FieldReader reader(sourceName, root, "");
   AppSettings settings;
-  reader.WarnUnknown({"companyName", "productName", "packageIdentifier", "versionLabel", "adMediation"},
-                     settings.warnings);
+  reader.WarnUnknown(
+      {"companyName", "productName", "packageIdentifier", "dataFolderName", "versionLabel", "adMediation"},
+      settings.warnings);
   settings.companyName = reader.Text("companyName");
   CheckFileNamePart(reader, "companyName", settings.companyName);
   settings.productName = reader.Text("productName");
@@ -141,6 +143,8 @@ AppSettings AppSettings::Parse(std::string_view jsonText, const std::string& sou
     reader.Fail("packageIdentifier", "must be dot-separated names of letters, digits and '_', each starting with a "
                                      "letter (e.g. com.example.game)");
   }
+  settings.dataFolderName = reader.Text("dataFolderName");
+  CheckFileNamePart(reader, "dataFolderName", settings.dataFolderName);
   settings.versionLabel = reader.Text("versionLabel");
   if (settings.versionLabel.empty() || HasControlCharacter(settings.versionLabel)) {
     reader.Fail("versionLabel", "must be a non-empty text without control characters");

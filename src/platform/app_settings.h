@@ -43,6 +43,8 @@ class AppSettings {
   std::string companyName;
   std::string productName;
   std::string packageIdentifier;
+  // The name of the installation's data folder under the user's data home (DataFolder::DefaultPath).
+  std::string dataFolderName;
   std::string versionLabel;
   AdMediationSettings ads;
   // Keys of the file that no setting reads (each also logged as it was found).

@@ -10,24 +10,29 @@ FileWriteQueue& FileWriteQueue::Shared() {
   return queue;
 }
 
+bool FileWriteQueue::DefaultWrite(const std::filesystem::path& file, std::string_view content, std::string* error) {
+  return AtomicFile::Write(file, content, error);
+}
+
 void FileWriteQueue::RecordOutcome(const std::filesystem::path& file, bool written, std::string error) {
   if (written) {
     failed_.erase(file);
     return;
   }
-  failed_.insert(file);
+  if (error.empty()) error = "cannot write \"" + file.string() + "\"";
+  failed_[file] = error;
   errors_.push_back("file not written: " + std::move(error));
 }
 
 #ifdef YAMIKIN_NO_THREADS
 
-FileWriteQueue::FileWriteQueue() = default;
+FileWriteQueue::FileWriteQueue(WriteFunction write) : write_(std::move(write)) {}
 
 FileWriteQueue::~FileWriteQueue() = default;
 
 void FileWriteQueue::Enqueue(std::filesystem::path file, std::string content) {
   std::string error;
-  const bool written = AtomicFile::Write(file, content, &error);
+  const bool written = write_(file, content, &error);
   RecordOutcome(file, written, std::move(error));
   ReportErrors();
 }
@@ -44,9 +49,14 @@ std::size_t FileWriteQueue::Pending() const { return 0; }
 
 bool FileWriteQueue::LastWriteFailed(const std::filesystem::path& file) const { return failed_.count(file) != 0; }
 
+std::string FileWriteQueue::LastWriteError(const std::filesystem::path& file) const {
+  const auto found = failed_.find(file);
+  return found != failed_.end() ? found->second : std::string();
+}
+
 #else
 
-FileWriteQueue::FileWriteQueue() : worker_([this] { Work(); }) {}
+FileWriteQueue::FileWriteQueue(WriteFunction write) : write_(std::move(write)), worker_([this] { Work(); }) {}
 
 FileWriteQueue::~FileWriteQueue() {
   Drain();
@@ -104,6 +114,12 @@ bool FileWriteQueue::LastWriteFailed(const std::filesystem::path& file) const {
   return failed_.count(file) != 0;
 }
 
+std::string FileWriteQueue::LastWriteError(const std::filesystem::path& file) const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  const auto found = failed_.find(file);
+  return found != failed_.end() ? found->second : std::string();
+}
+
 void FileWriteQueue::Work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
@@ -119,7 +135,7 @@ void FileWriteQueue::Work() {
     std::string error;
     bool written = false;
     try {
-      written = AtomicFile::Write(job.file, job.content, &error);
+      written = write_(job.file, job.content, &error);
     } catch (const std::exception& e) {
       error = "\"" + job.file.string() + "\": " + e.what();
     }

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
-#include <set>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,7 +36,12 @@ class FileWriteQueue {
       true;
 #endif
 
-  FileWriteQueue();
+  // How one content becomes the whole of a file: AtomicFile::Write, or a stand-in in tests that must hold a write
+  // up or make it fail. Runs on the worker; false with `error` set when the file was not written.
+  using WriteFunction = std::function<bool(const std::filesystem::path& file, std::string_view content,
+                                           std::string* error)>;
+
+  explicit FileWriteQueue(WriteFunction write = DefaultWrite);
   ~FileWriteQueue();  // drains, then stops the worker
   FileWriteQueue(const FileWriteQueue&) = delete;
   FileWriteQueue& operator=(const FileWriteQueue&) = delete;
@@ -60,6 +67,8 @@ class FileWriteQueue {
   // Whether the latest finished write of `file` failed (a later success clears it), so an owner can hand the
   // same content over again instead of believing it stored.
   bool LastWriteFailed(const std::filesystem::path& file) const;
+  // Why that write failed (names the file and the reason), or empty when it did not.
+  std::string LastWriteError(const std::filesystem::path& file) const;
 
  private:
   struct Job {
@@ -67,12 +76,14 @@ class FileWriteQueue {
     std::string content;
   };
 
+  static bool DefaultWrite(const std::filesystem::path& file, std::string_view content, std::string* error);
   // Keeps the outcome of a finished write; under the lock when there is a worker.
   void RecordOutcome(const std::filesystem::path& file, bool written, std::string error);
 
+  WriteFunction write_;
   std::vector<Job> jobs_;  // oldest first; at most one per file
   std::vector<std::string> errors_;
-  std::set<std::filesystem::path> failed_;
+  std::map<std::filesystem::path, std::string> failed_;  // file → why its latest write failed
 
 #ifndef YAMIKIN_NO_THREADS
   void Work();

@@ -88,46 +88,92 @@ SettingsStore::~SettingsStore() {
   writer_.Drain();
 }
 
-void SettingsStore::Load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
+namespace {
 
-  std::string problem;
-  const std::optional<std::string> text = AtomicFile::ReadWhole(file_);
-  std::map<std::string, Value> loaded;
-  if (!text) {
-    problem = "it cannot be read";
+// The line of the entry of `key`: the file has one key per line, each line starting with the key.
+int LineOfKey(const std::string& text, const std::string& key) {
+  const std::string quoted = QuotedJson(key);
+  int line = 1;
+  std::size_t begin = 0;
+  while (begin <= text.size()) {
+    std::size_t first = text.find_first_not_of(" \t", begin);
+    if (first != std::string::npos && text.compare(first, quoted.size(), quoted) == 0) return line;
+    const std::size_t end = text.find('\n', begin);
+    if (end == std::string::npos) break;
+    begin = end + 1;
+    ++line;
+  }
+  return 0;
+}
+
+std::string Excerpt(const nlohmann::json& value) {
+  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  constexpr std::size_t kLongest = 80;
+  if (text.size() > kLongest) text = text.substr(0, kLongest) + "…";
+  return text;
+}
+
+// The value of one tagged entry, or nothing with `expected` saying what the entry should have held.
+std::optional<std::variant<std::int32_t, float, std::string>> ValueOf(const nlohmann::json& entry,
+                                                                      std::string& expected) {
+  const bool tagged = entry.is_object() && entry.contains("t") && entry["t"].is_string() && entry.contains("v");
+  const std::string type = tagged ? entry["t"].get<std::string>() : "";
+  if (type == "int") {
+    if (auto n = IntFromJson(entry["v"])) return *n;
+    expected = "a 32-bit integer as \"v\"";
+  } else if (type == "float") {
+    if (auto f = FloatFromJson(entry["v"])) return *f;
+    expected = "a 32-bit float as \"v\"";
+  } else if (type == "string") {
+    if (entry["v"].is_string()) return entry["v"].get<std::string>();
+    expected = "a text as \"v\"";
   } else {
-    const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (root.is_discarded()) {
-      problem = "it is not valid JSON";
-    } else if (!root.is_object()) {
-      problem = "it is not a JSON object";
-    } else {
-      for (const auto& [key, entry] : root.items()) {
-        const bool tagged = entry.is_object() && entry.contains("t") && entry["t"].is_string() && entry.contains("v");
-        const std::string type = tagged ? entry["t"].get<std::string>() : "";
-        std::optional<Value> value;
-        if (type == "int") {
-          if (auto n = IntFromJson(entry["v"])) value = *n;
-        } else if (type == "float") {
-          if (auto f = FloatFromJson(entry["v"])) value = *f;
-        } else if (type == "string" && entry["v"].is_string()) {
-          value = entry["v"].get<std::string>();
-        }
-        if (!value) {
-          problem = "the entry of key \"" + key + "\" is not {\"t\":\"int\"|\"float\"|\"string\",\"v\":value}";
-          break;
-        }
-        loaded.emplace(key, std::move(*value));
-      }
-    }
+    expected = "{\"t\":\"int\"|\"float\"|\"string\",\"v\":value}";
   }
+  return std::nullopt;
+}
 
-  if (problem.empty()) {
-    values_ = std::move(loaded);
-    return;
+}  // namespace
+
+void SettingsStore::Load() {
+  switch (AtomicFile::KindOf(file_)) {
+    case AtomicFile::Kind::Missing: return;
+    case AtomicFile::Kind::NotRegular: return KeepAsideBroken("it is not a regular file");
+    case AtomicFile::Kind::Regular: break;
   }
+  const std::optional<std::string> text = AtomicFile::ReadWhole(file_);
+  if (!text) return KeepAsideBroken("it cannot be read");
+  const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+  if (root.is_discarded()) return KeepAsideBroken("it is not valid JSON");
+  if (!root.is_object()) return KeepAsideBroken("it is not a JSON object");
+
+  // One bad entry costs that entry only: the player's money and progress in the others stay.
+  std::vector<std::string> dropped;
+  for (const auto& [key, entry] : root.items()) {
+    std::string expected;
+    if (std::optional<Value> value = ValueOf(entry, expected)) {
+      values_.emplace(key, std::move(*value));
+      continue;
+    }
+    const int line = LineOfKey(*text, key);
+    Log::Warning("settings file \"" + file_.string() + "\"" + (line > 0 ? ", line " + std::to_string(line) : "") +
+                 ": key \"" + key + "\": expected " + expected + ", got " + Excerpt(entry) + "; dropped this key");
+    dropped.push_back(key);
+  }
+  if (dropped.empty()) return;
+
+  std::string keys;
+  for (const std::string& key : dropped) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+  // The original goes aside before anything rewrites the file, and the rewrite comes with the next flush.
+  const std::filesystem::path kept = AtomicFile::KeepCopyAside(file_, *text);
+  Log::Error("settings file \"" + file_.string() + "\": dropped the unreadable keys " + keys + " and kept the " +
+             std::to_string(values_.size()) + " others; " +
+             (kept.empty() ? std::string("the original could not be kept aside")
+                           : "the original is kept as \"" + kept.string() + "\""));
+  dirty_ = !kept.empty();
+}
+
+void SettingsStore::KeepAsideBroken(const std::string& problem) {
   const std::filesystem::path kept = AtomicFile::KeepAside(file_);
   Log::Error("settings file \"" + file_.string() + "\" is broken (" + problem + "); " +
              (kept.empty() ? std::string("it could not be moved aside") : "kept it as \"" + kept.string() + "\"") +
@@ -223,8 +269,7 @@ bool SettingsStore::SyncToDisk() {
   Flush();
   writer_.Drain();
   if (writer_.LastWriteFailed(file_)) return false;  // the writer has logged why
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return true;  // nothing was ever stored
+  if (AtomicFile::KindOf(file_) == AtomicFile::Kind::Missing) return true;  // nothing was ever stored
   if (!writer_.SyncToDisk(file_)) {
     Log::Warning("settings file \"" + file_.string() + "\" could not be synced to the disk");
     return false;

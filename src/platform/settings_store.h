@@ -25,8 +25,13 @@ struct SettingsEntry {
 //   }
 // Changes stay in memory until Flush(), which serialises them when something changed and hands the text to the
 // file writer, whose worker rewrites the file atomically off the frame. SyncToDisk() waits for that write and makes
-// it durable; it is what the app calls when it pauses or quits. A file that exists but cannot be read or does not
-// have this shape is kept aside beside it ("<name>.broken-<n>"), logged, and the store starts empty.
+// it durable; it is what the app calls when it pauses or quits.
+//
+// Damage costs as little as it can: an entry that cannot be read (a wrong type tag, a value of the wrong kind or
+// out of range) is dropped and logged with its key and line, every other entry is kept, and the whole original is
+// kept beside the file ("<name>.broken-<n>") before the next flush rewrites it. A file that is not JSON or not an
+// object, cannot be read, or is not a regular file at all (a folder, a pipe: never opened) is moved aside under
+// that name, logged, and the store starts empty. A link to a regular file is read as that file.
 class SettingsStore {
  public:
   // Waits for writes still queued (the file may have just been written by an earlier store) and then loads.
@@ -67,6 +72,7 @@ class SettingsStore {
   using Value = std::variant<std::int32_t, float, std::string>;
 
   void Load();
+  void KeepAsideBroken(const std::string& problem);
   void Put(const std::string& key, Value value);
   std::string Serialise() const;
 

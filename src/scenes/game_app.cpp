@@ -1,6 +1,8 @@
 #include "scenes/game_app.h"
 
+#include "platform/atomic_file.h"
 #include "platform/data_folder.h"
+#include "platform/file_write_queue.h"
 #include "platform/log.h"
 #include "scenes/gallery_scene.h"
 #include "scenes/main_scene.h"
@@ -10,11 +12,18 @@
 
 GameApp::GameApp(GameOptions options)
     : options_(std::move(options)), content_(GameContent::Load(options_.assetDir)) {
-  if (options_.dataFolder.empty()) options_.dataFolder = DataFolder::DefaultPath();
+  if (options_.dataFolder.empty()) options_.dataFolder = DataFolder::DefaultPath(content_.settings.dataFolderName);
   DataFolder folder(options_.dataFolder);
-  settings_ = std::make_unique<SettingsStore>(folder.Path() / SettingsFileName);
-  SaveStore::Use(settings_.get());
+  lock_ = std::make_unique<DataFolderLock>(folder.Path());
   SaveFile::Configure(folder.Path(), content_.settings.companyName, content_.settings.productName);
+  const std::filesystem::path settingsFile = folder.Path() / SettingsFileName;
+  // Nobody else writes here now: what interrupted writes left behind can go.
+  if (lock_->Held()) {
+    AtomicFile::RemoveLeftovers(settingsFile);
+    AtomicFile::RemoveLeftovers(SaveFile::FilePath());
+  }
+  settings_ = std::make_unique<SettingsStore>(settingsFile);
+  SaveStore::Use(settings_.get());
 
   engine_ = std::make_unique<Engine>(options_.seed);
   engine_->SetDataFolder(folder.Path());
@@ -50,18 +59,36 @@ void GameApp::WriteOut(bool sync) {
   }
 }
 
-void GameApp::Quit() {
-  if (ended_) return;
+void GameApp::ReportWriteFailure(const std::string& problem) {
+  quitWritten_ = false;
+  Log::Error(problem);
+  if (options_.reportWriteFailure) options_.reportWriteFailure(problem);
+}
+
+bool GameApp::Quit() {
+  if (ended_) return quitWritten_;
   ended_ = true;
   running_ = false;
   engine_->Quit();
-  SaveFile::Release();  // the last save of the save file
-  settings_->SyncToDisk();
-  SaveFile::SyncToDisk();
+  FileWriteQueue& writer = FileWriteQueue::Shared();
+  const std::filesystem::path saveFile = SaveFile::FilePath();
+  if (!SaveFile::Release()) {  // the last save of the save file, written before this returns
+    ReportWriteFailure("the save file was not written when the game quit: " + writer.LastWriteError(saveFile));
+  } else if (AtomicFile::KindOf(saveFile) == AtomicFile::Kind::Regular && !writer.SyncToDisk(saveFile)) {
+    ReportWriteFailure("the save file \"" + saveFile.string() + "\" could not be synced to the disk when the game quit");
+  }
+  if (!settings_->SyncToDisk()) {
+    const std::string why = writer.LastWriteError(settings_->File());
+    ReportWriteFailure(why.empty() ? "the settings file \"" + settings_->File().string() +
+                                         "\" could not be synced to the disk when the game quit"
+                                   : "the settings were not written when the game quit: " + why);
+  }
   pauseSubscription_.Reset();
   engine_.reset();
   SaveStore::Use(nullptr);
   settings_.reset();
+  lock_.reset();
+  return quitWritten_;
 }
 
 void GameApp::Kill() {
@@ -75,4 +102,7 @@ void GameApp::Kill() {
   engine_.reset();
   SaveStore::Use(nullptr);
   settings_.reset();
+  // What was handed to the writer before the end still lands, and it lands before the folder is free again.
+  FileWriteQueue::Shared().Drain();
+  lock_.reset();
 }

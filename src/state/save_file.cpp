@@ -41,15 +41,19 @@ void SaveFile::Abandon() {
   store.reset();
 }
 
-void SaveFile::Release() {
-  TheStore().reset();  // the store saves itself on the way out
+bool SaveFile::Release() {
+  std::unique_ptr<SaveFileStore>& store = TheStore();
+  if (!store) return true;
+  const std::filesystem::path file = store->File();
+  store.reset();  // the store saves itself on the way out and waits for the write
+  return !FileWriteQueue::Shared().LastWriteFailed(file);
 }
 
 std::filesystem::path SaveFile::FilePath() {
   if (!location.configured) {
-    // Without the app's identity there is still one sensible place; say so, because it is a start-up fault.
-    Log::Error("SaveFile used before Configure; using the default data folder");
-    location = Location{DataFolder::DefaultPath(), "yamikin", "yamikin", true};
+    // The file's name and folder come from the app's identity; guessing them could write another app's save.
+    Log::Error("SaveFile used before Configure: the app's identity names the save file");
+    throw std::logic_error("SaveFile used before Configure");
   }
   return location.folder / (location.company + "." + location.product + ".savedata.json");
 }

@@ -28,8 +28,9 @@ class SaveFile {
   // Where the file lives: "<dataFolder>/<company>.<product>.savedata.json". The app calls it before the first use;
   // a store already loaded from elsewhere is saved and released first.
   static void Configure(std::filesystem::path dataFolder, std::string company, std::string product);
-  // Saves and destroys the store, waiting until the file is written; the next call loads it again.
-  static void Release();
+  // Saves and destroys the store, waiting until the file is written; the next call loads it again. False when that
+  // last write failed (the writer says why); true also when there was no store to save.
+  static bool Release();
   // Drops the store without saving (the app was killed).
   static void Abandon();
   static std::filesystem::path FilePath();

@@ -17,6 +17,13 @@ void AppendQuoted(std::string& out, const std::string& text) {
   out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string Excerpt(const nlohmann::json& value) {
+  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  constexpr std::size_t kLongest = 80;
+  if (text.size() > kLongest) text = text.substr(0, kLongest) + "…";
+  return text;
+}
+
 }  // namespace
 
 SaveFileStore::SaveFileStore(std::filesystem::path file, FileWriteQueue& writer)
@@ -31,46 +38,61 @@ SaveFileStore::~SaveFileStore() {
 }
 
 void SaveFileStore::Load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
-
-  std::string problem;
+  switch (AtomicFile::KindOf(file_)) {
+    case AtomicFile::Kind::Missing: return;
+    case AtomicFile::Kind::NotRegular: return KeepAsideBroken("it is not a regular file");
+    case AtomicFile::Kind::Regular: break;
+  }
   const std::optional<std::string> text = AtomicFile::ReadWhole(file_);
-  nlohmann::json root;
-  if (!text) {
-    problem = "it cannot be read";
-  } else {
-    root = nlohmann::json::parse(*text, nullptr, false);
-    if (root.is_discarded()) {
-      problem = "it is not valid JSON";
-    } else if (!root.is_object() || !root.contains("keys") || !root["keys"].is_array() || !root.contains("values") ||
-               !root["values"].is_array()) {
-      problem = "it is not {\"keys\":[...],\"values\":[...]}";
-    }
-  }
-  if (!problem.empty()) {
-    const std::filesystem::path kept = AtomicFile::KeepAside(file_);
-    Log::Error("save file \"" + file_.string() + "\" is broken (" + problem + "); " +
-               (kept.empty() ? std::string("it could not be moved aside") : "kept it as \"" + kept.string() + "\"") +
-               " and starting with an empty save");
-    return;
+  if (!text) return KeepAsideBroken("it cannot be read");
+  const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+  if (root.is_discarded()) return KeepAsideBroken("it is not valid JSON");
+  if (!root.is_object() || !root.contains("keys") || !root["keys"].is_array() || !root.contains("values") ||
+      !root["values"].is_array()) {
+    return KeepAsideBroken("it is not {\"keys\":[...],\"values\":[...]}");
   }
 
+  // Entry by entry: what cannot be paired as two texts is dropped and named; the rest is the save.
   const nlohmann::json& keys = root["keys"];
   const nlohmann::json& values = root["values"];
   const std::size_t paired = std::min(keys.size(), values.size());
-  if (keys.size() != values.size()) {
-    Log::Warning("save file \"" + file_.string() + "\": " + std::to_string(keys.size()) + " keys and " +
-                 std::to_string(values.size()) + " values; loading the " + std::to_string(paired) + " pairs");
-  }
+  std::vector<std::string> dropped;
+  const auto drop = [&](std::size_t i, const std::string& problem) {
+    Log::Warning("save file \"" + file_.string() + "\": entry " + std::to_string(i) + ": " + problem +
+                 "; dropped this entry");
+    dropped.push_back("entry " + std::to_string(i) +
+                      (i < keys.size() && keys[i].is_string() ? " (\"" + keys[i].get<std::string>() + "\")" : ""));
+  };
   for (std::size_t i = 0; i < paired; ++i) {
-    if (!keys[i].is_string() || !values[i].is_string()) {
-      Log::Warning("save file \"" + file_.string() + "\": entry " + std::to_string(i) +
-                   " is not a pair of texts; skipping it");
-      continue;
+    if (!keys[i].is_string()) {
+      drop(i, "the key is not a text (got " + Excerpt(keys[i]) + ")");
+    } else if (!values[i].is_string()) {
+      drop(i, "key \"" + keys[i].get<std::string>() + "\": the value is not a text (got " + Excerpt(values[i]) + ")");
+    } else if (ContainsKey(keys[i].get<std::string>())) {
+      drop(i, "key \"" + keys[i].get<std::string>() + "\" repeats an earlier entry, which is kept");
+    } else {
+      SetString(keys[i].get<std::string>(), values[i].get<std::string>());
     }
-    SetString(keys[i].get<std::string>(), values[i].get<std::string>());
   }
+  for (std::size_t i = paired; i < keys.size(); ++i) drop(i, "a key without a value");
+  for (std::size_t i = paired; i < values.size(); ++i) drop(i, "a value without a key");
+  if (dropped.empty()) return;
+
+  std::string names;
+  for (const std::string& name : dropped) names += (names.empty() ? "" : ", ") + name;
+  // Kept before the next Save() can replace the file with only the readable part.
+  const std::filesystem::path kept = AtomicFile::KeepCopyAside(file_, *text);
+  Log::Error("save file \"" + file_.string() + "\": dropped " + names + " and kept the " +
+             std::to_string(entries_.size()) + " other entries; " +
+             (kept.empty() ? std::string("the original could not be kept aside")
+                           : "the original is kept as \"" + kept.string() + "\""));
+}
+
+void SaveFileStore::KeepAsideBroken(const std::string& problem) {
+  const std::filesystem::path kept = AtomicFile::KeepAside(file_);
+  Log::Error("save file \"" + file_.string() + "\" is broken (" + problem + "); " +
+             (kept.empty() ? std::string("it could not be moved aside") : "kept it as \"" + kept.string() + "\"") +
+             " and starting with an empty save");
 }
 
 void SaveFileStore::SetString(const std::string& key, std::string text) {
@@ -169,8 +191,7 @@ bool SaveFileStore::Save() {
 bool SaveFileStore::SyncToDisk() const {
   writer_.Drain();
   if (writer_.LastWriteFailed(file_)) return false;  // the writer has logged why
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return true;
+  if (AtomicFile::KindOf(file_) == AtomicFile::Kind::Missing) return true;
   if (!writer_.SyncToDisk(file_)) {
     Log::Warning("save file \"" + file_.string() + "\" could not be synced to the disk");
     return false;

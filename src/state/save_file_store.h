@@ -12,9 +12,12 @@
 // by Save() as one line of compact JSON, {"keys":[...],"values":[...]}, the values being the texts as JSON strings.
 // Save() only serialises; the file writer's worker replaces the file atomically off the frame.
 //
-// Loading: a missing file is an empty store; a file that exists but cannot be read or parsed is kept aside beside
-// it ("<name>.broken-<n>"), logged, and the store starts empty; keys and values pair up to the shorter array, and
-// entries that are not strings are skipped (logged). The store holds a handful of keys, so lookups are linear.
+// Loading: a missing file is an empty store. Keys and values pair up position by position; an entry that does not
+// pair as two texts (a key or value of another kind, a key without a value or the reverse, a repeated key) is
+// dropped and logged, the rest is loaded, and the whole original is kept beside the file ("<name>.broken-<n>")
+// before any Save() replaces it. A file that cannot be read or parsed, or is not a regular file at all (a folder, a
+// pipe: never opened), is moved aside under that name, logged, and the store starts empty. A link to a regular file
+// is read as that file. The store holds a handful of keys, so lookups are linear.
 class SaveFileStore {
  public:
   // Waits for writes still queued (the file may have just been written by an earlier store) and then loads.
@@ -51,6 +54,7 @@ class SaveFileStore {
 
  private:
   void Load();
+  void KeepAsideBroken(const std::string& problem);
   std::string Serialise() const;
 
   std::filesystem::path file_;

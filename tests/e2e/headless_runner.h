@@ -2,12 +2,19 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+// A run that hangs (a store blocked in open, say) ends after this long with exit code 124 instead of stalling the
+// whole test suite.
+constexpr const char* kHeadlessTimeout = "timeout 120 ";
 
 // Runs the headless driver binary on a script and collects what it printed.
 struct HeadlessRun {
@@ -23,8 +30,9 @@ struct HeadlessRun {
 inline HeadlessRun RunHeadlessOn(const std::filesystem::path& dataDir, const std::filesystem::path& scriptPath,
                                  const std::string& now = "2026/01/01 09:00:00", const std::string& extraOptions = "") {
   // Paths are our own temporary folders, quoted; nothing from outside reaches the shell.
-  const std::string command = std::string("'") + YAMIKIN_HEADLESS_BIN + "' --data-dir '" + dataDir.string() +
-                              "' --seed 1 --now '" + now + "' " + extraOptions + " '" + scriptPath.string() + "' 2>&1";
+  const std::string command = std::string(kHeadlessTimeout) + "'" + YAMIKIN_HEADLESS_BIN + "' --data-dir '" +
+                              dataDir.string() + "' --seed 1 --now '" + now + "' " + extraOptions + " '" +
+                              scriptPath.string() + "' 2>&1";
   HeadlessRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -56,3 +64,64 @@ inline HeadlessRun RunHeadless(const std::filesystem::path& dataDir, const std::
   std::filesystem::remove(scriptFile);
   return run;
 }
+
+// A headless run fed line by line on its standard input, for tests that act while the game is running (a second
+// game on the same folder, a disk that fails before the quit). Output and errors go to a file beside the data folder.
+class HeadlessSession {
+ public:
+  explicit HeadlessSession(const std::filesystem::path& dataDir, const std::string& now = "2026/01/01 09:00:00")
+      : output_(dataDir.parent_path() / (dataDir.filename().string() + "-session.txt")) {
+    const std::string command = std::string(kHeadlessTimeout) + "'" + YAMIKIN_HEADLESS_BIN + "' --data-dir '" +
+                                dataDir.string() + "' --seed 1 --now '" + now + "' - > '" + output_.string() +
+                                "' 2>&1";
+    pipe_ = popen(command.c_str(), "w");
+  }
+  ~HeadlessSession() { Finish(); }
+  HeadlessSession(const HeadlessSession&) = delete;
+  HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+  bool Started() const { return pipe_ != nullptr; }
+  void Send(const std::string& line) {
+    if (pipe_ == nullptr) return;
+    std::fputs((line + "\n").c_str(), pipe_);
+    std::fflush(pipe_);
+  }
+  // Sends `dump` and waits until its line has come out: the game is then running and idle, waiting for input.
+  bool DumpAndWait(std::chrono::seconds patience = std::chrono::seconds(60)) {
+    const std::size_t before = Dumps();
+    Send("dump");
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (Dumps() > before) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+  // Ends the script (the game quits) and gives the exit code; the output stays readable through Output().
+  int Finish() {
+    if (pipe_ != nullptr) {
+      const int status = pclose(pipe_);
+      pipe_ = nullptr;
+      exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return exitCode_;
+  }
+  std::string Output() const {
+    std::ifstream in(output_);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+ private:
+  std::size_t Dumps() const {
+    std::istringstream lines(Output());
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line);) count += !line.empty() && line.front() == '{' ? 1 : 0;
+    return count;
+  }
+
+  std::filesystem::path output_;
+  FILE* pipe_ = nullptr;
+  int exitCode_ = -1;
+};

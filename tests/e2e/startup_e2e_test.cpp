@@ -1,10 +1,15 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "e2e/headless_runner.h"
+#include "platform/app_settings.h"
 #include "platform/settings_store.h"
 #include "support/scratch_folder.h"
 
@@ -129,4 +134,118 @@ TEST(StartupEndToEnd, ScriptsTheDriverCannotRunSensiblyEndWithExitCodeTwo) {
     for (const auto& line : run.lines) found = found || line.find(reported) != std::string::npos;
     EXPECT_TRUE(found) << script << ": nothing says \"" << reported << "\"";
   }
+}
+
+namespace {
+
+// Every entry of a folder with its content (links and pipes by kind only) and the time it last changed.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    struct stat info {};
+    ::lstat(entry.path().c_str(), &info);
+    std::string content = S_ISREG(info.st_mode) ? ScratchFolder::ReadText(entry.path()) : "(not a file)";
+    entries[entry.path().filename()] = std::to_string(info.st_mtim.tv_sec) + "." +
+                                       std::to_string(info.st_mtim.tv_nsec) + " " + content;
+  }
+  return entries;
+}
+
+std::filesystem::path SaveFileIn(const std::filesystem::path& data) {
+  const AppSettings identity = AppSettings::LoadFile(std::filesystem::path(YAMIKIN_DEFAULT_ASSET_DIR) /
+                                                     "app_settings.json");
+  return data / (identity.companyName + "." + identity.productName + ".savedata.json");
+}
+
+bool Mentions(const std::vector<std::string>& lines, const std::string& fragment) {
+  for (const auto& line : lines) {
+    if (line.find(fragment) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void SendLines(HeadlessSession& session, const std::string& lines) {
+  std::istringstream in(lines);
+  for (std::string line; std::getline(in, line);) session.Send(line);
+}
+
+}  // namespace
+
+TEST(StartupEndToEnd, SecondGameOnAFolderInUseIsRefusedAndTouchesNothing) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  ScratchFolder::WriteText(data / "settings.json", "{\n\"money\": {\"t\":\"int\",\"v\":500},\n"
+                                                   "\"tutrialNum\": {\"t\":\"int\",\"v\":4}\n}\n");
+  ScratchFolder::WriteText(SaveFileIn(data), "{\"keys\":[\"a\"],\"values\":[\"1\"]}\n");
+
+  HeadlessSession first(data);
+  ASSERT_TRUE(first.Started());
+  SendLines(first, kOpenMain);
+  ASSERT_TRUE(first.DumpAndWait()) << first.Output();
+  const auto before = Snapshot(data);
+
+  const HeadlessRun second = RunHeadless(data, std::string(kOpenMain) + "dump\n");
+  EXPECT_EQ(second.exitCode, 1);
+  EXPECT_TRUE(Mentions(second.lines, "\"" + data.string() + "\" is in use")) << second.lines.size();
+  EXPECT_TRUE(second.dumps.empty());
+  EXPECT_EQ(Snapshot(data), before) << "the refused game created, wrote or moved something";
+
+  ASSERT_TRUE(first.DumpAndWait()) << "the first game goes on";
+  EXPECT_EQ(first.Finish(), 0) << first.Output();
+  const HeadlessRun after = RunHeadless(data, "dump\n");
+  EXPECT_EQ(after.exitCode, 0) << "the folder is free again once the first game has quit";
+  EXPECT_EQ(Setting(after.LastDump(), "money"), 500);
+}
+
+TEST(StartupEndToEnd, OneBadSettingCostsThatSettingOnlyAndTheOriginalIsKept) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  const std::string original =
+      "{\n\"gem\": {\"t\":\"int\",\"v\":30},\n\"money\": {\"t\":\"int\",\"v\":500},\n"
+      "\"seSource.mute\": {\"t\":\"int\",\"v\":\"on\"},\n\"tutrialNum\": {\"t\":\"int\",\"v\":4}\n}\n";
+  ScratchFolder::WriteText(data / "settings.json", original);
+  const HeadlessRun run = RunHeadless(data, std::string(kOpenMain) + "dump\n");
+  ASSERT_EQ(run.exitCode, 0);
+  const auto& dump = run.LastDump();
+  EXPECT_EQ(Setting(dump, "tutrialNum"), 4) << "no restart of the tutorial, no wipe";
+  EXPECT_EQ(Setting(dump, "money"), 500);
+  EXPECT_EQ(Setting(dump, "gem"), 30);
+  EXPECT_FALSE(dump["settings"].contains("seSource.mute"));
+  EXPECT_NE(dump["log"].dump().find("line 4: key \\\"seSource.mute\\\""), std::string::npos) << dump["log"].dump();
+  EXPECT_EQ(ScratchFolder::ReadText(data / "settings.json.broken-1"), original);
+}
+
+TEST(StartupEndToEnd, PipesAtTheStorePathsDoNotHoldUpTheStart) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  ASSERT_EQ(::mkfifo((data / "settings.json").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(SaveFileIn(data).c_str(), 0600), 0);
+  const HeadlessRun run = RunHeadless(data, std::string(kOpenMain) + "dump\n");
+  ASSERT_EQ(run.exitCode, 0) << "124: the start hung";
+  EXPECT_EQ(run.LastDump()["scene"], "Main");
+  for (const auto& kept : {data / "settings.json.broken-1", std::filesystem::path(SaveFileIn(data).string() + ".broken-1")}) {
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(kept))) << kept;
+  }
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(SaveFileIn(data))));
+}
+
+TEST(StartupEndToEnd, AStoreThatCannotBeWrittenAtQuitIsReportedAndFailsTheRun) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  ScratchFolder::WriteText(data / "jsb.sqlite", "old");  // the migration leaves settings to write at quit
+  HeadlessSession session(data);
+  ASSERT_TRUE(session.Started());
+  SendLines(session, kOpenMain);
+  ASSERT_TRUE(session.DumpAndWait()) << session.Output();
+  // The disk goes bad under the running game: a folder stands where the settings file is to be written.
+  std::filesystem::create_directories(data / "settings.json" / "inside");
+  EXPECT_EQ(session.Finish(), 3);
+  EXPECT_NE(session.Output().find("error: the settings were not written when the game quit: cannot replace \"" +
+                                  (data / "settings.json").string() + "\""),
+            std::string::npos)
+      << session.Output();
 }

@@ -19,7 +19,7 @@ const std::string kSource = "app_settings.json";
 json ValidSettings() {
   return json::parse(R"({
     "companyName": "Test Works", "productName": "yamikin", "packageIdentifier": "com.example.yamikin",
-    "versionLabel": "1.0.0",
+    "dataFolderName": "yamikin-test", "versionLabel": "1.0.0",
     "adMediation": {"sdkKey": "", "bannerAdUnitId": "0123456789abcdef", "mrecAdUnitId": "",
                     "interstitialAdUnitId": "", "rewardedAdUnitId": "FEDCBA9876543210"}
   })");
@@ -43,6 +43,7 @@ TEST(AppSettings, ShippedFileLoadsAndHoldsNoKey) {
   text << in.rdbuf();
   const AppSettings settings = AppSettings::Parse(text.str(), kSource, nullptr);
   EXPECT_EQ(settings.productName, "yamikin");
+  EXPECT_EQ(settings.dataFolderName, "yamikin");
   EXPECT_FALSE(settings.companyName.empty());
   EXPECT_TRUE(settings.ads.sdkKey.empty()) << "a mediation key must never be committed";
   EXPECT_TRUE(Device::IsAllowedAddress(settings.StorePageAddress()));
@@ -74,6 +75,9 @@ TEST(AppSettings, BadDataIsReportedWithFileAndField) {
       {"/productName", 5, "productName"},
       {"/packageIdentifier", "com.example;rm", "packageIdentifier"},
       {"/packageIdentifier", "1com.example", "packageIdentifier"},
+      {"/dataFolderName", nullptr, "dataFolderName"},
+      {"/dataFolderName", "..", "dataFolderName"},
+      {"/dataFolderName", "saves/yamikin", "dataFolderName"},
       {"/versionLabel", "", "versionLabel"},
       {"/adMediation", "key", "adMediation"},
       {"/adMediation/sdkKey", "short", "adMediation.sdkKey"},

@@ -1,17 +1,51 @@
 #include "platform/data_folder.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <optional>
 
 #include <gtest/gtest.h>
 
+#include "platform/log.h"
 #include "support/scratch_folder.h"
 
-TEST(DataFolder, CreatesMissingFolderWithParents) {
+TEST(DataFolder, CreatesMissingFolderWithParentsOwnerOnlyWhateverTheUmask) {
+  for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{0277}}) {
+    SCOPED_TRACE(mask);
+    ScratchFolder scratch;
+    const mode_t previous = ::umask(mask);
+    const DataFolder folder(scratch / "a" / "b");
+    const DataFolder trailing(scratch / "c" / "");
+    ::umask(previous);
+    EXPECT_EQ(folder.Path(), scratch.Path() / "a" / "b");
+    for (const auto& made : {scratch / "a" / "b", scratch / "c"}) {
+      struct stat info {};
+      ASSERT_EQ(::stat(made.c_str(), &info), 0) << made;
+      EXPECT_TRUE(S_ISDIR(info.st_mode));
+      EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+    }
+  }
+}
+
+TEST(DataFolder, AFileInTheFoldersPlaceIsReported) {
   ScratchFolder scratch;
-  const DataFolder folder(scratch / "a" / "b");
-  EXPECT_TRUE(std::filesystem::is_directory(scratch.Path() / "a" / "b"));
-  EXPECT_EQ(folder.Path(), scratch.Path() / "a" / "b");
+  ScratchFolder::WriteText(scratch / "data", "not a folder");
+  RecordingLogSink log;
+  const ScopedLogSink scoped(log);
+  const DataFolder folder(scratch / "data");
+  EXPECT_TRUE(log.Contains("\"" + (scratch / "data").string() + "\" is not a folder"));
+}
+
+TEST(DataFolder, ExistingFolderKeepsItsPermissions) {
+  ScratchFolder scratch;
+  const auto path = scratch / "shared";
+  std::filesystem::create_directory(path);
+  ::chmod(path.c_str(), 0750);
+  const DataFolder folder(path);
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0750u);
 }
 
 namespace {
@@ -42,16 +76,18 @@ class ScopedEnv {
 
 }  // namespace
 
-TEST(DataFolder, DefaultPathFollowsXdgDataHomeThenHome) {
+TEST(DataFolder, DefaultPathIsTheNamedFolderUnderXdgDataHomeThenHome) {
   const ScopedEnv home("HOME", "/home/player");
   {
     const ScopedEnv xdg("XDG_DATA_HOME", "/data/home");
-    EXPECT_EQ(DataFolder::DefaultPath(), std::filesystem::path("/data/home/yamikin"));
+    EXPECT_EQ(DataFolder::DefaultPath("some-game"), std::filesystem::path("/data/home/some-game"));
   }
   {
     const ScopedEnv xdg("XDG_DATA_HOME", "relative/ignored");
-    EXPECT_EQ(DataFolder::DefaultPath(), std::filesystem::path("/home/player/.local/share/yamikin"));
+    EXPECT_EQ(DataFolder::DefaultPath("some-game"), std::filesystem::path("/home/player/.local/share/some-game"));
   }
   const ScopedEnv xdg("XDG_DATA_HOME", nullptr);
-  EXPECT_EQ(DataFolder::DefaultPath(), std::filesystem::path("/home/player/.local/share/yamikin"));
+  EXPECT_EQ(DataFolder::DefaultPath("other"), std::filesystem::path("/home/player/.local/share/other"));
+  const ScopedEnv noHome("HOME", nullptr);
+  EXPECT_EQ(DataFolder::DefaultPath("other"), std::filesystem::path("other-data"));
 }

@@ -1,8 +1,7 @@
 #include "platform/file_write_queue.h"
 
-#include <sys/stat.h>
-
-#include <fstream>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -24,19 +23,39 @@ class ThreadRecordingSink : public LogSink {
   std::vector<std::thread::id> threads;
 };
 
-// Makes the writer's next write of `file` wait inside AtomicFile::Write: its staging file becomes a named pipe, and
-// opening a pipe for writing waits for a reader. ReadBlocked() is that reader and lets the write go on.
-class BlockedWrite {
+// A write function that holds the write of one file until Release(), so a test can look at the queue while a write
+// is under way; every other write goes straight to the disk.
+class HeldWrite {
  public:
-  explicit BlockedWrite(const std::filesystem::path& file) : pipe_(AtomicFile::TempPathFor(file)) {
-    ready_ = ::mkfifo(pipe_.c_str(), 0600) == 0;
+  explicit HeldWrite(std::filesystem::path file) : file_(std::move(file)) {}
+
+  FileWriteQueue::WriteFunction Function() {
+    return [this](const std::filesystem::path& file, std::string_view content, std::string* error) {
+      if (file == file_) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        held_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return released_; });
+      }
+      return AtomicFile::Write(file, content, error);
+    };
   }
-  bool Ready() const { return ready_; }
-  std::string ReadBlocked() const { return ScratchFolder::ReadText(pipe_); }
+  void WaitUntilHeld() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return held_; });
+  }
+  void Release() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
 
  private:
-  std::filesystem::path pipe_;
-  bool ready_ = false;
+  std::filesystem::path file_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool held_ = false;
+  bool released_ = false;
 };
 
 class FileWriteQueueTest : public ::testing::Test {
@@ -48,20 +67,21 @@ class FileWriteQueueTest : public ::testing::Test {
 
 TEST_F(FileWriteQueueTest, NewerContentReplacesAWriteNotYetStarted) {
   if (!FileWriteQueue::kWritesInBackground) GTEST_SKIP() << "built without threads: every write happens at once";
-  FileWriteQueue writer;
   const auto first = folder_ / "first.json";
   const auto second = folder_ / "second.json";
-  const BlockedWrite blocked(first);
-  ASSERT_TRUE(blocked.Ready());
+  HeldWrite held(first);
+  FileWriteQueue writer(held.Function());
 
   writer.Enqueue(first, "held");  // the worker stops on this one
+  held.WaitUntilHeld();
   for (int i = 1; i <= 3; ++i) writer.Enqueue(second, "v" + std::to_string(i));
   EXPECT_EQ(writer.Pending(), 2u) << "the three contents of second.json make one write";
   EXPECT_FALSE(std::filesystem::exists(second));
 
-  EXPECT_EQ(blocked.ReadBlocked(), "held");
+  held.Release();
   writer.Drain();
   EXPECT_EQ(writer.Pending(), 0u);
+  EXPECT_EQ(ScratchFolder::ReadText(first), "held");
   EXPECT_EQ(ScratchFolder::ReadText(second), "v3");
 }
 
@@ -105,6 +125,7 @@ TEST_F(FileWriteQueueTest, FailedWriteIsLoggedOnTheFrameThreadAndClearedBySucces
   writer.Enqueue(file, "x");
   EXPECT_FALSE(writer.SyncToDisk(file));
   EXPECT_TRUE(writer.LastWriteFailed(file));
+  EXPECT_NE(writer.LastWriteError(file).find("missing/settings.json"), std::string::npos);
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find("missing/settings.json.tmp"), std::string::npos) << log.lines[0];
   EXPECT_EQ(log.threads[0], std::this_thread::get_id());
@@ -115,6 +136,7 @@ TEST_F(FileWriteQueueTest, FailedWriteIsLoggedOnTheFrameThreadAndClearedBySucces
   writer.Enqueue(file, "y");
   EXPECT_TRUE(writer.SyncToDisk(file));
   EXPECT_FALSE(writer.LastWriteFailed(file));
+  EXPECT_EQ(writer.LastWriteError(file), "");
   EXPECT_EQ(ScratchFolder::ReadText(file), "y");
 }
 

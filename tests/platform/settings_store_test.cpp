@@ -1,6 +1,9 @@
 #include "platform/settings_store.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -126,23 +129,60 @@ TEST_F(SettingsStoreTest, LeftoverTemporaryFileDoesNotConfuseLoading) {
     SettingsStore store(File());
     store.SetInt("money", 7);
   }
-  ScratchFolder::WriteText(AtomicFile::TempPathFor(File()), "{\"money\": {\"t\":\"int\",\"v\":99");
+  ScratchFolder::WriteText(folder_ / "settings.json.tmp-Ab12Cd", "{\"money\": {\"t\":\"int\",\"v\":99");
   SettingsStore store(File());
   EXPECT_EQ(store.GetInt("money", 0), 7);
 }
 
-TEST_F(SettingsStoreTest, BrokenFileIsKeptAsideAndNeverOverwritten) {
+TEST_F(SettingsStoreTest, OneBadEntryCostsThatEntryOnlyAndTheOriginalIsKeptAside) {
+  const struct {
+    const char* name;
+    const char* entry;  // the bad entry, on line 3 of the file
+  } cases[] = {
+      {"untagged value", "3"},
+      {"unknown type", R"({"t":"long","v":3})"},
+      {"int of the wrong kind", R"({"t":"int","v":"ten"})"},
+      {"int out of range", R"({"t":"int","v":2147483648})"},
+      {"float out of range", R"({"t":"float","v":1e300})"},
+      {"string not text", R"({"t":"string","v":1})"},
+      {"no value", R"({"t":"int"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const auto file = folder / "settings.json";
+    const std::string original = std::string("{\n\"gem\": {\"t\":\"int\",\"v\":30},\n\"hasLuckyItem\": ") + c.entry +
+                                 ",\n\"money\": {\"t\":\"int\",\"v\":500},\n\"tutrialNum\": {\"t\":\"int\",\"v\":4}\n}\n";
+    ScratchFolder::WriteText(file, original);
+    RecordingLogSink log;
+    {
+      const ScopedLogSink scoped(log);
+      SettingsStore store(file);
+      EXPECT_EQ(store.GetInt("money", 0), 500);
+      EXPECT_EQ(store.GetInt("gem", 0), 30);
+      EXPECT_EQ(store.GetInt("tutrialNum", 0), 4);
+      EXPECT_FALSE(store.HasKey("hasLuckyItem"));
+      EXPECT_EQ(ScratchFolder::ReadText(folder / "settings.json.broken-1"), original) << "kept before any rewrite";
+      EXPECT_TRUE(store.HasPendingChanges()) << "the salvaged settings replace the file at the next flush";
+    }
+    EXPECT_TRUE(log.Contains("settings.json\", line 3: key \"hasLuckyItem\"")) << log.Lines()[0].text;
+    EXPECT_TRUE(log.Contains("settings.json.broken-1"));
+    EXPECT_EQ(ScratchFolder::ReadText(folder / "settings.json.broken-1"), original);
+    EXPECT_EQ(ScratchFolder::ReadText(file).find("hasLuckyItem"), std::string::npos);
+    const SettingsStore reopened(file);
+    EXPECT_EQ(reopened.Entries().size(), 3u);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"settings.json", "settings.json.broken-1"}))
+        << "a salvaged file is whole again: no second copy on the next start";
+  }
+}
+
+TEST_F(SettingsStoreTest, UnreadableFileIsKeptAsideAndNeverOverwritten) {
   const struct {
     const char* name;
     const char* content;
   } cases[] = {
       {"not JSON", "{\"money\": {\"t\":\"int\",\"v\":"},
       {"not an object", "[1,2]"},
-      {"untagged value", "{\"money\": 3}"},
-      {"unknown type", "{\"money\": {\"t\":\"long\",\"v\":3}}"},
-      {"int out of range", "{\"money\": {\"t\":\"int\",\"v\":2147483648}}"},
-      {"float out of range", "{\"f\": {\"t\":\"float\",\"v\":1e300}}"},
-      {"string not text", "{\"s\": {\"t\":\"string\",\"v\":1}}"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,20 +212,57 @@ TEST_F(SettingsStoreTest, BrokenFileIsKeptAsideAndNeverOverwritten) {
   }
 }
 
+TEST_F(SettingsStoreTest, WhatIsNotARegularFileIsMovedAsideWithoutBeingOpened) {
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+  } cases[] = {
+      // Opening it for reading would wait for a writer forever.
+      {"named pipe", [](const std::filesystem::path& at) { ::mkfifo(at.c_str(), 0600); }},
+      {"folder", [](const std::filesystem::path& at) { std::filesystem::create_directories(at / "inside"); }},
+      {"dangling link", [](const std::filesystem::path& at) { std::filesystem::create_symlink("gone", at); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const auto file = folder / "settings.json";
+    c.make(file);
+    RecordingLogSink log;
+    {
+      const ScopedLogSink scoped(log);
+      SettingsStore store(file);
+      EXPECT_TRUE(store.Entries().empty());
+      store.SetInt("money", 1);
+    }
+    EXPECT_TRUE(log.Contains("is not a regular file"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder / "settings.json.broken-1")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+    EXPECT_EQ(SettingsStore(file).GetInt("money", 0), 1);
+  }
+}
+
+TEST_F(SettingsStoreTest, LinkToARegularFileIsReadAsThatFile) {
+  ScratchFolder::WriteText(folder_ / "elsewhere.json", "{\"money\": {\"t\":\"int\",\"v\":8}}");
+  std::filesystem::create_symlink(folder_ / "elsewhere.json", File());
+  SettingsStore store(File());
+  EXPECT_EQ(store.GetInt("money", 0), 8);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "settings.json.broken-1"));
+}
+
 TEST_F(SettingsStoreTest, FailedBackgroundWriteIsLoggedAndRetriedByTheNextFlush) {
   RecordingLogSink log;
   const ScopedLogSink scoped(log);
   FileWriteQueue writer;
   SettingsStore store(File(), writer);
-  // A folder in the staging file's place makes every write fail, as a full or read-only disk would.
-  std::filesystem::create_directory(AtomicFile::TempPathFor(File()));
+  // A folder in the file's place makes every write fail, as a full or read-only disk would.
+  std::filesystem::create_directories(File() / "inside");
   store.SetInt("money", 5);
   ASSERT_TRUE(store.Flush()) << "queued";
   EXPECT_FALSE(store.SyncToDisk());
-  EXPECT_TRUE(log.Contains("settings.json.tmp"));
-  EXPECT_FALSE(std::filesystem::exists(File()));
+  EXPECT_TRUE(log.Contains("cannot replace \"" + File().string() + "\""));
+  EXPECT_NE(writer.LastWriteError(File()).find("settings.json"), std::string::npos);
 
-  std::filesystem::remove(AtomicFile::TempPathFor(File()));
+  std::filesystem::remove_all(File());
   EXPECT_FALSE(store.HasPendingChanges());
   ASSERT_TRUE(store.Flush()) << "no new change, but the last write failed";
   EXPECT_TRUE(store.SyncToDisk());

@@ -1,5 +1,9 @@
 #include "state/save_file_store.h"
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/atomic_file.h"
@@ -36,25 +40,46 @@ TEST_F(SaveFileStoreTest, SaveWritesOneLineOfCompactJsonInStoredOrder) {
   EXPECT_EQ(store.Keys(), (std::vector<std::string>{"saleBoxItemDatas", "salesAttr", "rewardQueue0"}));
 }
 
-TEST_F(SaveFileStoreTest, LoadPairsUpToTheShorterArray) {
+TEST_F(SaveFileStoreTest, EntriesThatDoNotPairAreDroppedOneByOneAndTheOriginalIsKeptAside) {
   const struct {
     const char* name;
     const char* file;
     std::vector<std::string> keys;
+    const char* droppedMention;  // what the log names; nullptr: nothing is dropped
   } cases[] = {
-      {"more values", R"({"keys":["a","b"],"values":["1","2","3"]})", {"a", "b"}},
-      {"more keys", R"({"keys":["a","b","c"],"values":["1","2"]})", {"a", "b"}},
-      {"not texts are skipped", R"({"keys":["a",5,"c"],"values":["1","2",3]})", {"a"}},
-      {"empty", R"({"keys":[],"values":[]})", {}},
+      {"whole", R"({"keys":["a","b"],"values":["1","2"]})", {"a", "b"}, nullptr},
+      {"empty", R"({"keys":[],"values":[]})", {}, nullptr},
+      {"more values", R"({"keys":["a","b"],"values":["1","2","3"]})", {"a", "b"}, "entry 2"},
+      {"more keys", R"({"keys":["a","b","c"],"values":["1","2"]})", {"a", "b"}, "entry 2 (\"c\")"},
+      {"a value that is not a text", R"({"keys":["a","b","c"],"values":["1",2,"3"]})", {"a", "c"}, "entry 1 (\"b\")"},
+      {"a key that is not a text", R"({"keys":["a",5,"c"],"values":["1","2","3"]})", {"a", "c"}, "entry 1"},
+      {"a repeated key", R"({"keys":["a","b","a"],"values":["1","2","9"]})", {"a", "b"}, "entry 2 (\"a\")"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ScratchFolder::WriteText(File(), c.file);
-    const SaveFileStore store(File());
-    EXPECT_EQ(store.Keys(), c.keys);
-    if (!c.keys.empty()) {
-      EXPECT_EQ(store.GetString("a"), "1");
+    log_.Clear();
+    ScratchFolder folder;
+    const auto file = folder / "Zem.yamikin.savedata.json";
+    const auto kept = folder / "Zem.yamikin.savedata.json.broken-1";
+    ScratchFolder::WriteText(file, c.file);
+    {
+      const SaveFileStore store(file);
+      EXPECT_EQ(store.Keys(), c.keys);
+      if (!c.keys.empty()) {
+        EXPECT_EQ(store.GetString("a"), "1");
+      }
+      EXPECT_EQ(ScratchFolder::ReadText(file), c.file) << "nothing is rewritten before a save";
+    }  // the destructor saves what was kept
+    if (c.droppedMention == nullptr) {
+      EXPECT_FALSE(std::filesystem::exists(kept));
+      EXPECT_FALSE(log_.Contains("dropped"));
+      continue;
     }
+    EXPECT_EQ(ScratchFolder::ReadText(kept), c.file);
+    EXPECT_TRUE(log_.Contains("dropped " + std::string(c.droppedMention))) << log_.Lines().back().text;
+    EXPECT_TRUE(log_.Contains("Zem.yamikin.savedata.json.broken-1"));
+    EXPECT_EQ(SaveFileStore(file).Keys(), c.keys);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Zem.yamikin.savedata.json.broken-2"));
   }
 }
 
@@ -109,13 +134,38 @@ TEST_F(SaveFileStoreTest, BrokenFileIsKeptAsideAndNeverOverwritten) {
   }
 }
 
+TEST_F(SaveFileStoreTest, WhatIsNotARegularFileIsMovedAsideWithoutBeingOpened) {
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+  } cases[] = {
+      {"named pipe", [](const std::filesystem::path& at) { ::mkfifo(at.c_str(), 0600); }},
+      {"folder", [](const std::filesystem::path& at) { std::filesystem::create_directories(at / "inside"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    ScratchFolder folder;
+    const auto file = folder / "Zem.yamikin.savedata.json";
+    c.make(file);
+    {
+      SaveFileStore store(file);
+      EXPECT_TRUE(store.Keys().empty());
+      store.SetString("a", "new");
+    }
+    EXPECT_TRUE(log_.Contains("is not a regular file"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder / "Zem.yamikin.savedata.json.broken-1")));
+    EXPECT_EQ(SaveFileStore(file).GetString("a"), "new");
+  }
+}
+
 TEST_F(SaveFileStoreTest, InterruptedWriteLeavesTheOldContentReadable) {
   {
     SaveFileStore store(File());
     store.SetString("a", "old");
   }
   // What a crash between writing the staging file and renaming it leaves behind.
-  ScratchFolder::WriteText(AtomicFile::TempPathFor(File()), R"({"keys":["a"],"values":["ne)");
+  ScratchFolder::WriteText(folder_ / "Zem.yamikin.savedata.json.tmp-Ab12Cd", R"({"keys":["a"],"values":["ne)");
   SaveFileStore store(File());
   EXPECT_EQ(store.GetString("a"), "old");
   EXPECT_FALSE(log_.Contains("broken"));
@@ -125,12 +175,12 @@ TEST_F(SaveFileStoreTest, FailedBackgroundWriteMakesTheSyncFalseAndTheNextSaveRe
   FileWriteQueue writer;
   SaveFileStore store(File(), writer);
   store.SetString("a", "1");
-  std::filesystem::create_directory(AtomicFile::TempPathFor(File()));  // every write fails while this is here
+  std::filesystem::create_directories(File() / "inside");  // every write fails while this is here
   EXPECT_TRUE(store.Save()) << "queued";
   EXPECT_FALSE(store.SyncToDisk());
-  EXPECT_TRUE(log_.Contains("Zem.yamikin.savedata.json.tmp"));
+  EXPECT_TRUE(log_.Contains("cannot replace \"" + File().string() + "\""));
 
-  std::filesystem::remove(AtomicFile::TempPathFor(File()));
+  std::filesystem::remove_all(File());
   EXPECT_TRUE(store.Save());
   EXPECT_TRUE(store.SyncToDisk());
   EXPECT_EQ(SaveFileStore(File(), writer).GetString("a"), "1");

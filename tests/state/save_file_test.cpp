@@ -139,3 +139,11 @@ TEST_F(SaveFileTest, ReleaseSavesAndTheNextUseLoadsAgain) {
   EXPECT_EQ(*loaded, (Mats{{0, 3}}));
   EXPECT_TRUE(SaveFile::SyncToDisk());
 }
+
+TEST_F(SaveFileTest, ReleaseSaysWhenItsLastSaveFailed) {
+  EXPECT_TRUE(SaveFile::Release()) << "no store, nothing to save";
+  SaveFile::SetList<std::int32_t>("numbers", {1});
+  std::filesystem::create_directories(File() / "inside");  // a folder where the file is to be written
+  EXPECT_FALSE(SaveFile::Release());
+  EXPECT_TRUE(log_.Contains("cannot replace \"" + File().string() + "\""));
+}

@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/engine.h"
@@ -97,6 +100,36 @@ TEST_F(StartupTest, PreviousVersionPlayerIsMigratedOnceBeforeReaders) {
   Reader& again = StartMain();
   EXPECT_EQ(again.money, 12);
   EXPECT_EQ(SaveStore::GetInt("forCocosUserDialogShowFlag", 0), 2);
+}
+
+TEST_F(StartupTest, OnlyAPreviousVersionFileThatReadsAsAFileMigrates) {
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    bool migrates;
+  } cases[] = {
+      {"a folder of that name", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }, false},
+      // Opening a pipe for reading would hang the start.
+      {"a named pipe", [](const std::filesystem::path& at) { ::mkfifo(at.c_str(), 0600); }, false},
+      {"a dangling link", [](const std::filesystem::path& at) { std::filesystem::create_symlink("gone", at); }, false},
+      {"an empty file", [](const std::filesystem::path& at) { ScratchFolder::WriteText(at, ""); }, true},
+      {"a link to the file",
+       [](const std::filesystem::path& at) {
+         ScratchFolder::WriteText(at.parent_path() / "moved.sqlite", "SQLite format 3");
+         std::filesystem::create_symlink("moved.sqlite", at);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path old = folder / CocosUserCheck::PreviousSaveFileName;
+    std::filesystem::remove_all(old);
+    store->DeleteAll();
+    c.make(old);
+    Reader& reader = StartMain();
+    EXPECT_EQ(SaveStore::HasKey("cocosUserChecked"), c.migrates);
+    EXPECT_EQ(reader.money, c.migrates ? 10000 : -1);
+  }
 }
 
 TEST_F(StartupTest, TitleSwitchWaitsOneSecondAndMainSwitchIsImmediate) {

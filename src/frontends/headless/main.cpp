@@ -1,7 +1,17 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 
 #include "automation/headless_driver.h"
+
+namespace {
+
+// Exit codes: 0 all well; 1 the game could not start (its data folder in use by another game, bad designer data, an
+// unknown --scene); 2 a bad command line or script; 3 the script ran but a store could not be written when the game
+// quit (at `restart` or at the end).
+constexpr int kStoreNotWritten = 3;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"yamikin without a window: runs a script of commands (see docs/automation.md)"};
@@ -25,7 +35,17 @@ int main(int argc, char** argv) {
     }
     options.clockStart = *start;
   }
-  HeadlessDriver driver(options, std::cout, std::cerr, scene);
-  if (script == "-") return driver.Run(std::cin, "<stdin>");
-  return driver.RunFile(script);
+  bool storeNotWritten = false;
+  options.reportWriteFailure = [&storeNotWritten](const std::string& problem) {
+    std::cerr << "error: " << problem << "\n";
+    storeNotWritten = true;
+  };
+  int status = 0;
+  {
+    // The game quits when the driver goes, so its last writes are known before the exit code is.
+    HeadlessDriver driver(options, std::cout, std::cerr, scene);
+    status = script == "-" ? driver.Run(std::cin, "<stdin>") : driver.RunFile(script);
+  }
+  if (status == 0 && storeNotWritten) return kStoreNotWritten;
+  return status;
 }

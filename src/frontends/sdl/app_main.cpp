@@ -247,9 +247,10 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
   } else if (!line.firstFrameExit) {
     host.Run(engine);
   }
-  // Closing the window is the app quitting: components hear it and every store is written and synced.
-  app->Quit();
-  return 0;
+  // Closing the window is the app quitting: components hear it and every store is written and synced. A store that
+  // could not be written is in the log (standard error) and ends the process with 3, as in the headless driver.
+  constexpr int kStoreNotWritten = 3;
+  return app->Quit() ? 0 : kStoreNotWritten;
 }
 
 }  // namespace
