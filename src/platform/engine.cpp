@@ -8,7 +8,9 @@ Engine* currentEngine = nullptr;
 }
 
 Engine::Engine(std::uint64_t randomSeed)
-    : random_(randomSeed),
+    : timers_(clock_),
+      tasks_(clock_),
+      random_(randomSeed),
       services_(std::make_unique<LocalServices>(deviceClock_)),
       audio_(std::make_unique<RecordingAudio>()),
       scenes_(std::make_unique<SceneManager>(*this)) {
@@ -41,8 +43,8 @@ void Engine::Step(double realDeltaSeconds) {
   scenes_->ForEachScene([](Scene& s) { s.RunStartSteps(); });
   scenes_->ForEachScene([](Scene& s) { s.RunFrameSteps(); });
   services_->Step(realDeltaSeconds);
-  timers_.Step(clock_);
-  tasks_.Step(clock_);
+  timers_.Step();
+  tasks_.Step();
   tweens_.Step(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
   scenes_->ForEachScene([](Scene& s) { s.ProcessDestroyQueue(); });
   scenes_->ProcessPendingLoad();

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/coro.h"
+#include "platform/frame_clock.h"
 
 // The bookkeeping shared by TimedTask, its waits, TaskHandle and TaskScheduler. Game code never uses it.
 namespace task_detail {
@@ -8,6 +11,7 @@ namespace task_detail {
 struct TaskStep {
   double gameDelta;
   double realDelta;
+  std::int64_t frame;  // the clock's frame count
 };
 
 class TaskRecord;
@@ -31,6 +35,7 @@ class TaskRecord {
   coro::coroutine_handle<> resumePoint;
   TaskWait* wait = nullptr;
   const void* owner = nullptr;
+  const FrameClock* clock = nullptr;  // the scheduler's: waits read the present frame from it
   bool busy = false;           // the task's code or its wait check is on the stack
   bool stopRequested = false;  // stop as soon as the task is off the stack
   bool finished = false;

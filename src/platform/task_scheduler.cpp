@@ -22,6 +22,7 @@ TaskHandle TaskScheduler::Start(TimedTask task, const void* owner) {
   record->root = frame;
   record->resumePoint = frame;
   record->owner = owner;
+  record->clock = &clock_;
   frame.promise().record_ = record.get();
   records_.push_back(record);
   ++depth_;
@@ -43,8 +44,8 @@ void TaskScheduler::Resume(TaskRecord& record) {
   }
 }
 
-void TaskScheduler::Step(const FrameClock& clock) {
-  const task_detail::TaskStep step{clock.DeltaTime(), clock.UnscaledDeltaTime()};
+void TaskScheduler::Step() {
+  const task_detail::TaskStep step{clock_.DeltaTime(), clock_.UnscaledDeltaTime(), clock_.FrameCount()};
   ++depth_;
   const std::size_t limit = records_.size();
   for (std::size_t i = 0; i < limit; ++i) {
