@@ -1,6 +1,8 @@
 #include "platform/engine.h"
 
 #include "platform/file_write_queue.h"
+#include "platform/local_services.h"
+#include "platform/log.h"
 #include "platform/recording_audio.h"
 
 namespace {
@@ -16,6 +18,10 @@ Engine::Engine(std::uint64_t randomSeed)
       scenes_(std::make_unique<SceneManager>(*this)) {
   currentEngine = this;
   tweens_.SetRandom([this](float min, float max) { return random_.Range(min, max); });
+}
+
+void Engine::SetServices(std::unique_ptr<OutsideServices> services) {
+  if (services) services_ = std::move(services);
 }
 
 void Engine::SetAudio(std::unique_ptr<AudioOutput> audio) {
@@ -42,7 +48,13 @@ void Engine::Step(double realDeltaSeconds) {
   if (pointer_.HasQueuedEvents()) pointer_.Dispatch(HitTargets());
   scenes_->ForEachScene([](Scene& s) { s.RunStartSteps(); });
   scenes_->ForEachScene([](Scene& s) { s.RunFrameSteps(); });
-  services_->Step(realDeltaSeconds);
+  try {
+    services_->Step(realDeltaSeconds);
+  } catch (const std::exception& error) {
+    Log::Error(std::string("Engine: a listener of an outside service's answer threw: ") + error.what());
+  } catch (...) {
+    Log::Error("Engine: a listener of an outside service's answer threw a non-standard exception");
+  }
   timers_.Step();
   tasks_.Step();
   tweens_.Step(clock_.DeltaTime(), clock_.UnscaledDeltaTime());

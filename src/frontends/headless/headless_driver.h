@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/local_services.h"
 #include "platform/log.h"
 #include "scenes/game_app.h"
 
@@ -56,6 +57,7 @@ class HeadlessDriver {
   RecordingLogSink log_;
   std::unique_ptr<ScopedLogSink> logScope_;
   std::unique_ptr<GameApp> app_;
+  LocalServices* services_ = nullptr;  // the running app's, installed by StartApp
   std::function<void(GameApp&)> appSetup_;
   DateTime clockNow_;
   World world_;
