@@ -56,12 +56,17 @@ void Component::ReportFailure(const char* what, std::exception_ptr error) const 
   Log::Error(Describe() + ": " + what + " threw: " + reason);
 }
 
-TaskHandle Component::StartTask(TimedTask task) { return engine().tasks().Start(std::move(task), this); }
+TaskHandle Component::StartTask(TimedTask task) { return engine().tasks().Start(std::move(task), this, Describe()); }
 
+// The timer is cancelled when this component is destroyed, so the callback may name it.
 TimerHandle Component::After(double seconds, std::function<void()> callback, TimeBase base) {
-  return engine().timers().After(seconds, std::move(callback), base, this);
+  if (!callback) return {};
+  return engine().timers().After(
+      seconds, [this, call = std::move(callback)] { Shielded("a timer callback", call); }, base, this);
 }
 
 TimerHandle Component::Every(double interval, std::function<void()> callback, TimeBase base) {
-  return engine().timers().Every(interval, std::move(callback), base, this);
+  if (!callback) return {};
+  return engine().timers().Every(
+      interval, [this, call = std::move(callback)] { Shielded("a timer callback", call); }, base, this);
 }

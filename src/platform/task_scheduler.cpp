@@ -14,7 +14,7 @@ TaskScheduler::~TaskScheduler() {
   for (int pass = 0; pass < 8 && RunningCount() > 0; ++pass) StopAll();
 }
 
-TaskHandle TaskScheduler::Start(TimedTask task, const void* owner) {
+TaskHandle TaskScheduler::Start(TimedTask task, const void* owner, std::string ownerName) {
   TimedTask::Handle frame = task.Release();
   if (!frame) return {};
   if (depth_ == 0) DropFinished();
@@ -23,6 +23,7 @@ TaskHandle TaskScheduler::Start(TimedTask task, const void* owner) {
   record->resumePoint = frame;
   record->owner = owner;
   record->clock = &clock_;
+  record->ownerName = std::move(ownerName);
   frame.promise().record_ = record.get();
   records_.push_back(record);
   ++depth_;
@@ -60,10 +61,10 @@ void TaskScheduler::Step() {
     try {
       over = record.wait->IsOver(step);
     } catch (const std::exception& error) {
-      Log::Error(std::string("TimedTask: an exception in a wait ended the task: ") + error.what());
+      Log::Error(task_detail::TaskLogPrefix(record) + "an exception in a wait ended the task: " + error.what());
       record.stopRequested = true;
     } catch (...) {
-      Log::Error("TimedTask: a non-standard exception in a wait ended the task");
+      Log::Error(task_detail::TaskLogPrefix(record) + "a non-standard exception in a wait ended the task");
       record.stopRequested = true;
     }
     record.busy = false;

@@ -20,7 +20,8 @@ class TaskScheduler {
   TaskScheduler(const TaskScheduler&) = delete;
   TaskScheduler& operator=(const TaskScheduler&) = delete;
 
-  TaskHandle Start(TimedTask task, const void* owner = nullptr);
+  // `ownerName` names the owner in the log line of an exception that ends the task.
+  TaskHandle Start(TimedTask task, const void* owner = nullptr, std::string ownerName = {});
   // Once per frame, after the clock's BeginFrame.
   void Step();
 

@@ -8,6 +8,7 @@
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/pointer_handler.h"
+#include "platform/timed_task.h"
 
 // One component's fault is logged at the call that hit it, and the frame and the app go on.
 namespace {
@@ -36,6 +37,11 @@ class Faulty : public PointerHandler {
     if (throwIn == hook) throw std::runtime_error("invalid key!!");
   }
 };
+
+TimedTask ThrowAfterAFrame() {
+  co_await Wait::NextFrame();
+  throw std::runtime_error("invalid key!!");
+}
 
 class Counter : public Component {
  public:
@@ -138,4 +144,20 @@ TEST_F(FaultTest, AThrowingTweenCallbackStopsThatTweenAndTheOthersMoveOn) {
   EXPECT_FLOAT_EQ(b, 1.0f);
   EXPECT_EQ(engine.tweens().ActiveCount(), 0u);
   EXPECT_TRUE(log.Contains("TweenRunner: a tween's setter or completion callback threw; the tween stops: invalid key!!"));
+}
+
+TEST_F(FaultTest, TimersAndTasksOfAComponentNameItWhenTheyThrow) {
+  GameObject& target = Target("Shop");
+  auto& owner = target.AddComponent<Counter>();
+  int later = 0;
+  owner.After(0.1, [] { throw std::runtime_error("invalid key!!"); });
+  owner.After(0.2, [&] { ++later; });
+  owner.StartTask(ThrowAfterAFrame());
+  for (int i = 0; i < 20; ++i) engine.Step(1.0 / 60);
+  EXPECT_EQ(later, 1);
+  EXPECT_EQ(owner.frames, 20);
+  EXPECT_TRUE(log.Contains("Counter on Main/Panel/Shop: a timer callback threw: invalid key!!"));
+  // (The test's classes live in an unnamed namespace, which their type names carry.)
+  EXPECT_TRUE(log.Contains("TimedTask of (anonymous namespace)::Counter on Main/Panel/Shop: an exception ended the "
+                           "task: invalid key!!"));
 }
