@@ -114,3 +114,19 @@ TEST_F(LifetimeTest, AComponentHandleEmptiesWhenTheComponentGoesAndTheObjectStay
   Frames(1);
   EXPECT_EQ(textHandle.Get(), nullptr);
 }
+
+TEST_F(LifetimeTest, AFadeInsideASequenceStopsWithItsComponentAndTheSequenceRunsOn) {
+  GameObject& object = Object("Banner");
+  auto& text = object.AddComponent<Text>();
+  bool done = false;
+  engine.tweens()
+      .Sequence(&object)
+      .Append(ObjectTweens::Fade(text, 0.0f, 0.5))
+      .Append(ObjectTweens::MoveLocal(object, {40, 0}, 0.5))
+      .OnComplete([&] { done = true; });
+  Frames(10);
+  text.DestroySelf();
+  Frames(70);
+  EXPECT_TRUE(done);
+  EXPECT_FLOAT_EQ(object.localPosition.x, 40.0f);
+}

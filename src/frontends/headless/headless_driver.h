@@ -24,7 +24,8 @@ class HeadlessDriver {
   // One command line (no comment, not blank). False, with a message on `err`, when it is not understood.
   bool Execute(const std::string& line);
 
-  // Called on every app the driver makes, before it starts (front ends install their services here).
+  // Called on every app the driver makes, before it starts (front ends plug in what they draw with here; not the
+  // outside services: the driver installs and scripts its own set).
   void SetAppSetup(std::function<void(GameApp&)> setup) { appSetup_ = std::move(setup); }
   // The running app, or nullptr after 'kill'.
   GameApp* app() const { return app_.get(); }
