@@ -13,7 +13,7 @@
 //
 // Time counts only across Steps: each Step adds the clock's frame deltas. A frame in which Step is not called
 // (the app is paused) therefore moves no timer. A timer's time starts at the clock's present frame: one made
-// during frame N (before or after this Step in it) counts from frame N's time and first fires in a later frame,
+// during frame N (before or after that frame's Step) counts from frame N's time and first fires in a later frame,
 // at the first frame whose time has reached its full duration; with 1/60 s frames a 1-second timer made during
 // frame N fires in frame N + 60. One made between frames counts from the last frame. So a 0-second timer fires
 // at the next frame.

@@ -15,10 +15,10 @@
 // Every wait is over at a Step of the scheduler (a condition met at once does not suspend at all); an event that
 // fires in between only marks the wait, and the task goes on at its next turn in a Step.
 
-// Waits a duration on game or real time, counted from the clock's present frame when the wait begins: over at the
-// first later frame by whose end the full duration has passed. With 1/60 s frames, a 1-second wait begun during
-// frame N (in a frame step, a task, a callback) is over in frame N + 60, never N + 59. 0 (and anything not
-// positive) means the next frame.
+// Waits a duration on game or real time, counted from the time of the clock's frame in which the wait begins:
+// over at the first later frame whose time is the full duration past it. With 1/60 s frames, a 1-second wait
+// begun during frame N (in a frame step, a task, a callback) is over in frame N + 60, never N + 59. 0 (and
+// anything not positive) means the next frame.
 class DurationWait final : public task_detail::TaskWait {
  public:
   DurationWait(double seconds, TimeBase base) : seconds_(seconds > 0.0 ? seconds : 0.0), base_(base) {}
