@@ -216,7 +216,8 @@ void TweenRunner::Step(double gameDelta, double realDelta) {
                  error.what());
       tween->Kill(false);
     } catch (...) {
-      Log::Error("TweenRunner: a tween's setter or completion callback threw a non-standard exception; the tween stops");
+      Log::Error(
+          "TweenRunner: a tween's setter or completion callback threw a non-standard exception; the tween stops");
       tween->Kill(false);
     }
   }

@@ -143,7 +143,8 @@ TEST_F(FaultTest, AThrowingTweenCallbackStopsThatTweenAndTheOthersMoveOn) {
   EXPECT_FLOAT_EQ(a, 1.0f);
   EXPECT_FLOAT_EQ(b, 1.0f);
   EXPECT_EQ(engine.tweens().ActiveCount(), 0u);
-  EXPECT_TRUE(log.Contains("TweenRunner: a tween's setter or completion callback threw; the tween stops: invalid key!!"));
+  EXPECT_TRUE(
+      log.Contains("TweenRunner: a tween's setter or completion callback threw; the tween stops: invalid key!!"));
 }
 
 TEST_F(FaultTest, TimersAndTasksOfAComponentNameItWhenTheyThrow) {
