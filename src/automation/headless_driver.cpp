@@ -113,6 +113,10 @@ bool HeadlessDriver::StartApp() {
   try {
     options_.clockStart = clockNow_;
     app_ = std::make_unique<GameApp>(options_);
+    // The outside world is the local stand-ins, which the script plays through `services_`.
+    auto services = std::make_unique<LocalServices>(app_->engine().deviceClock());
+    services_ = services.get();
+    app_->engine().SetServices(std::move(services));
   } catch (const std::exception& e) {
     err_ << "error: the game could not start: " << e.what() << "\n";
     return false;
@@ -137,10 +141,11 @@ void HeadlessDriver::StopApp(bool quit) {
     app_->Kill();
   }
   app_.reset();
+  services_ = nullptr;
 }
 
 void HeadlessDriver::ApplyWorld() {
-  LocalServices& services = app_->engine().services();
+  LocalServices& services = *services_;
   services.device.SetNetworkReachable(world_.networkOn);
   services.device.SetSystemLanguage(world_.language);
   services.ads.SetFill(world_.adsFill);
@@ -216,7 +221,7 @@ bool HeadlessDriver::Execute(const std::string& line) {
   }
   if (!RequireApp(command)) return false;
   Engine& engine = app_->engine();
-  LocalServices& services = engine.services();
+  LocalServices& services = *services_;
 
   if (command == "wait" && n == 2) {
     const auto seconds = ScriptNumber::ParsePlainDecimal(w[1]);

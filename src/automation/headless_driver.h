@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/local_services.h"
 #include "platform/log.h"
 #include "scenes/game_app.h"
 
@@ -25,7 +26,8 @@ class HeadlessDriver {
   // One command line (no comment, not blank). False, with a message on `err`, when it is not understood.
   bool Execute(const std::string& line);
 
-  // Called on every app the driver makes, before it starts (front ends install their services here).
+  // Called on every app the driver makes, before it starts (front ends plug in what they draw with here; not the
+  // outside services: the driver installs and scripts its own set).
   void SetAppSetup(std::function<void(GameApp&)> setup) { appSetup_ = std::move(setup); }
   // The running app, or nullptr after 'kill'.
   GameApp* app() const { return app_.get(); }
@@ -63,6 +65,7 @@ class HeadlessDriver {
   RecordingLogSink log_;
   std::unique_ptr<ScopedLogSink> logScope_;
   std::unique_ptr<GameApp> app_;
+  LocalServices* services_ = nullptr;  // the running app's, installed by StartApp
   std::function<void(GameApp&)> appSetup_;
   DateTime clockNow_;
   World world_;

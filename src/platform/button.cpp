@@ -3,6 +3,12 @@
 #include "platform/canvas_group.h"
 #include "platform/game_object.h"
 
+Button::Button() {
+  onPress.SetOwner(*this, "onPress");
+  onClick.SetOwner(*this, "onClick");
+  onRelease.SetOwner(*this, "onRelease");
+}
+
 bool Button::IsInteractable() const {
   if (!interactable || !IsActiveAndEnabled()) return false;
   for (const GameObject* o = &gameObject(); o != nullptr; o = o->parent()) {

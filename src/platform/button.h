@@ -6,6 +6,8 @@
 // A button that is not interactable fires neither.
 class Button : public PointerHandler {
  public:
+  Button();
+
   bool interactable = true;
   Event<> onPress;
   Event<> onClick;

@@ -4,8 +4,11 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/type_name.h"
+
+Component::~Component() { lifetime_->alive = false; }
 
 Scene& Component::scene() const { return object_->scene(); }
 
@@ -37,12 +40,33 @@ void Component::DestroySelf() { scene().QueueDestroy(*this); }
 
 std::string Component::TypeName() const { return DemangledTypeName(typeid(*this)); }
 
-TaskHandle Component::StartTask(TimedTask task) { return engine().tasks().Start(std::move(task), this); }
+std::string Component::Describe() const {
+  return TypeName() + " on " + (object_ != nullptr ? object_->Path() : std::string("no object"));
+}
 
+void Component::ReportFailure(const char* what, std::exception_ptr error) const {
+  std::string reason;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    reason = e.what();
+  } catch (...) {
+    reason = "a non-standard exception";
+  }
+  Log::Error(Describe() + ": " + what + " threw: " + reason);
+}
+
+TaskHandle Component::StartTask(TimedTask task) { return engine().tasks().Start(std::move(task), this, Describe()); }
+
+// The timer is cancelled when this component is destroyed, so the callback may name it.
 TimerHandle Component::After(double seconds, std::function<void()> callback, TimeBase base) {
-  return engine().timers().After(seconds, std::move(callback), base, this);
+  if (!callback) return {};
+  return engine().timers().After(
+      seconds, [this, call = std::move(callback)] { Shielded("a timer callback", call); }, base, this);
 }
 
 TimerHandle Component::Every(double interval, std::function<void()> callback, TimeBase base) {
-  return engine().timers().Every(interval, std::move(callback), base, this);
+  if (!callback) return {};
+  return engine().timers().Every(
+      interval, [this, call = std::move(callback)] { Shielded("a timer callback", call); }, base, this);
 }

@@ -3,10 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "platform/object_handle.h"
 #include "platform/task_handle.h"
 #include "platform/time_base.h"
 #include "platform/timer_handle.h"
-#include <functional>
 
 class TimedTask;
 
@@ -22,10 +26,15 @@ class Scene;
 //   OnFrame    every frame while active and enabled
 //   OnAppPause / OnAppFocus / OnAppQuit   app notifications
 //   OnDestroyed   when it is removed, at the end of the frame in which it was destroyed
+// An exception escaping a hook (or a pointer handler) is caught at that call and logged with the component's type
+// and object path; the frame goes on, and so does the app.
+//
+// A component has a lifetime of its own, apart from its object's: handles to it (GameObject::HandleOf, a tween
+// bound with StopWith) empty as soon as it is destroyed, even when its object lives on.
 class Component {
  public:
   Component() = default;
-  virtual ~Component() = default;
+  virtual ~Component();
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
@@ -61,6 +70,24 @@ class Component {
 
   // The class name, for logs and the headless listing.
   virtual std::string TypeName() const;
+  // "Button on Title/Canvas/Start": how log lines name this component.
+  std::string Describe() const;
+
+  // Read by anything that must not outlive this component (it turns dead when the component is destroyed).
+  std::weak_ptr<const ObjectLifetime> Lifetime() const { return lifetime_; }
+
+  // Runs `call` (one of this component's hooks, or a call into it) so that an exception from it is logged as
+  // "<Describe()>: <what> threw: ..." and goes no further. Returns false when it threw.
+  template <class Call>
+  bool Shielded(const char* what, Call&& call) {
+    try {
+      call();
+      return true;
+    } catch (...) {
+      ReportFailure(what, std::current_exception());
+      return false;
+    }
+  }
 
  protected:
   void SetDrawRole(DrawRole role) { drawRole_ = role; }
@@ -79,7 +106,10 @@ class Component {
   friend class GameObject;
   friend class Scene;
 
+  void ReportFailure(const char* what, std::exception_ptr error) const;
+
   GameObject* object_ = nullptr;
+  std::shared_ptr<ObjectLifetime> lifetime_ = std::make_shared<ObjectLifetime>();
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

@@ -1,6 +1,8 @@
 #include "platform/engine.h"
 
 #include "platform/file_write_queue.h"
+#include "platform/local_services.h"
+#include "platform/log.h"
 #include "platform/recording_audio.h"
 
 namespace {
@@ -8,12 +10,18 @@ Engine* currentEngine = nullptr;
 }
 
 Engine::Engine(std::uint64_t randomSeed)
-    : random_(randomSeed),
+    : timers_(clock_),
+      tasks_(clock_),
+      random_(randomSeed),
       services_(std::make_unique<LocalServices>(deviceClock_)),
       audio_(std::make_unique<RecordingAudio>()),
       scenes_(std::make_unique<SceneManager>(*this)) {
   currentEngine = this;
   tweens_.SetRandom([this](float min, float max) { return random_.Range(min, max); });
+}
+
+void Engine::SetServices(std::unique_ptr<OutsideServices> services) {
+  if (services) services_ = std::move(services);
 }
 
 void Engine::SetAudio(std::unique_ptr<AudioOutput> audio) {
@@ -40,9 +48,15 @@ void Engine::Step(double realDeltaSeconds) {
   if (pointer_.HasQueuedEvents()) pointer_.Dispatch(HitTargets());
   scenes_->ForEachScene([](Scene& s) { s.RunStartSteps(); });
   scenes_->ForEachScene([](Scene& s) { s.RunFrameSteps(); });
-  services_->Step(realDeltaSeconds);
-  timers_.Step(clock_);
-  tasks_.Step(clock_);
+  try {
+    services_->Step(realDeltaSeconds);
+  } catch (const std::exception& error) {
+    Log::Error(std::string("Engine: a listener of an outside service's answer threw: ") + error.what());
+  } catch (...) {
+    Log::Error("Engine: a listener of an outside service's answer threw a non-standard exception");
+  }
+  timers_.Step();
+  tasks_.Step();
   tweens_.Step(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
   scenes_->ForEachScene([](Scene& s) { s.ProcessDestroyQueue(); });
   scenes_->ProcessPendingLoad();

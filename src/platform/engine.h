@@ -14,7 +14,7 @@
 #include "platform/timers.h"
 #include "platform/tween_runner.h"
 #include "platform/audio_output.h"
-#include "platform/local_services.h"
+#include "platform/outside_services.h"
 #include "platform/hit_target.h"
 #include "platform/pointer_input.h"
 #include "platform/scene_manager.h"
@@ -42,7 +42,16 @@ class Engine {
   Random& random() { return random_; }
   TweenRunner& tweens() { return tweens_; }
   TemplateLibrary& templates() { return templates_; }
-  LocalServices& services() { return *services_; }
+  // The outside world, as interfaces only: whatever set the front end installed with SetServices, or by default
+  // the local stand-ins (so tests and tools run with nothing installed).
+  Device& device() { return services_->DeviceService(); }
+  AdMediation& ads() { return services_->AdService(); }
+  Purchases& purchases() { return services_->PurchaseService(); }
+  Analytics& analytics() { return services_->AnalyticsService(); }
+  RemoteConfig& remoteConfig() { return services_->RemoteConfigService(); }
+  // Replaces the whole set; for the front end, before the app starts (listeners set on the old set are dropped
+  // with it). A null set is ignored.
+  void SetServices(std::unique_ptr<OutsideServices> services);
   // Where sound goes: the front end's device, or by default a recorder (tests and the headless dump read it).
   AudioOutput& audio() { return *audio_; }
   void SetAudio(std::unique_ptr<AudioOutput> audio);
@@ -88,7 +97,7 @@ class Engine {
   TweenRunner tweens_;
   TemplateLibrary templates_;
   DeviceClock deviceClock_ = DeviceClock::System();
-  std::unique_ptr<LocalServices> services_;
+  std::unique_ptr<OutsideServices> services_;
   std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<SceneManager> scenes_;
   PointerInput pointer_;

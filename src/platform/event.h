@@ -2,14 +2,29 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "platform/object_handle.h"
 #include "platform/subscription.h"
 
+class Component;
+
 namespace event_detail {
+
+// Whose event this is, for the log line when one of its listeners throws.
+struct EventOwner {
+  const Component* component = nullptr;
+  std::weak_ptr<const ObjectLifetime> lifetime;
+  const char* eventName = "";
+};
+
+std::unique_ptr<EventOwner> MakeOwner(const Component& component, const char* eventName);
+// Logs a listener's exception, naming the owner's type and object path when the event has a live owner.
+void ReportListenerFailure(const EventOwner* owner, std::exception_ptr error);
 
 // The listener list of one Event, shared with its subscriptions (weakly) and with running Invokes (strongly), so
 // that destroying the Event inside one of its own listeners is safe.
@@ -55,7 +70,7 @@ class EventCore final : public SubscriptionSource {
     return false;
   }
 
-  void Invoke(Args... args) {
+  void Invoke(const EventOwner* owner, Args... args) {
     ++depth_;
     struct DepthGuard {
       EventCore& core;
@@ -67,7 +82,12 @@ class EventCore final : public SubscriptionSource {
     const std::size_t count = listeners_.size();
     for (std::size_t i = 0; i < count && !closed_; ++i) {
       Listener& listener = listeners_[i];
-      if (listener.live) listener.callback(args...);
+      if (!listener.live) continue;
+      try {
+        listener.callback(args...);
+      } catch (...) {
+        ReportListenerFailure(owner, std::current_exception());
+      }
     }
   }
 
@@ -123,18 +143,25 @@ class EventCore final : public SubscriptionSource {
 // A list of listeners called in subscription order. Listeners may subscribe (the newcomer is first called by
 // the next Invoke), unsubscribe themselves or others, invoke the same event again, or destroy the event while it
 // is being invoked. A listener added during an Invoke is not called by Invokes nested inside that one either.
+// A listener that throws is logged (naming the owning component, when one was set) and the others still run.
 template <class... Args>
 class Event {
  public:
   Event() = default;
   ~Event() { Close(); }
-  Event(Event&& other) noexcept : core_(std::move(other.core_)) {}
+  Event(Event&& other) noexcept : core_(std::move(other.core_)), owner_(std::move(other.owner_)) {}
   Event& operator=(Event&& other) noexcept {
     if (this != &other) {
       Close();
       core_ = std::move(other.core_);
+      owner_ = std::move(other.owner_);
     }
     return *this;
+  }
+
+  // The component whose event this is (a button's onClick), so a failing listener's log line says where it was.
+  void SetOwner(const Component& component, const char* eventName) {
+    owner_ = event_detail::MakeOwner(component, eventName);
   }
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
@@ -148,8 +175,13 @@ class Event {
 
   void Invoke(Args... args) {
     if (!core_ || core_->LiveCount() == 0) return;
-    std::shared_ptr<Core> keepAlive = core_;  // a listener may destroy this Event
-    keepAlive->Invoke(args...);
+    std::shared_ptr<Core> keepAlive = core_;  // a listener may destroy this Event, and with it its owner record
+    if (!owner_) {
+      keepAlive->Invoke(nullptr, args...);
+      return;
+    }
+    const event_detail::EventOwner owner = *owner_;
+    keepAlive->Invoke(&owner, args...);
   }
 
   std::size_t ListenerCount() const { return core_ ? core_->LiveCount() : 0; }
@@ -165,4 +197,5 @@ class Event {
   }
 
   std::shared_ptr<Core> core_;
+  std::unique_ptr<event_detail::EventOwner> owner_;
 };

@@ -105,9 +105,12 @@ class GameObject {
   void Destroy();
   bool IsDestroyed() const { return destroyRequested_; }
   ObjectHandle<GameObject> Handle() { return {this, lifetime_}; }
+  std::weak_ptr<const ObjectLifetime> Lifetime() const { return lifetime_; }
+  // Empties when the component is destroyed, whether alone or with this object.
   template <class T>
-  ObjectHandle<T> HandleOf(T* component) {
-    return {component, lifetime_};
+  static ObjectHandle<T> HandleOf(T* component) {
+    if (component == nullptr) return {};
+    return {component, static_cast<const Component*>(component)->lifetime_};
   }
 
   // Survives scene loads (moved to the persistent scene by the scene manager).

@@ -13,62 +13,72 @@ TweenRunner& Runner(const GameObject& object) { return object.scene().engine().t
 TweenHandle ObjectTweens::Move(GameObject& object, Vec2 worldTo, double duration) {
   GameObject* o = &object;
   return Runner(object).Vec2To(o, [o] { return o->WorldPosition(); }, [o](Vec2 p) { o->SetWorldPosition(p); },
-                               worldTo, duration);
+                               worldTo, duration)
+      .StopWith(object);
 }
 
 TweenHandle ObjectTweens::MoveLocal(GameObject& object, Vec2 localTo, double duration) {
   GameObject* o = &object;
   return Runner(object).Vec2To(o, [o] { return o->localPosition; }, [o](Vec2 p) { o->localPosition = p; }, localTo,
-                               duration);
+                               duration)
+      .StopWith(object);
 }
 
 TweenHandle ObjectTweens::Jump(GameObject& object, Vec2 worldTo, float jumpPower, int numJumps, double duration) {
   GameObject* o = &object;
   return Runner(object).Jump(o, [o] { return o->WorldPosition(); }, [o](Vec2 p) { o->SetWorldPosition(p); }, worldTo,
-                             jumpPower, numJumps, duration);
+                             jumpPower, numJumps, duration)
+      .StopWith(object);
 }
 
 TweenHandle ObjectTweens::Scale(GameObject& object, Vec2 to, double duration) {
   GameObject* o = &object;
-  return Runner(object).Vec2To(o, [o] { return o->localScale; }, [o](Vec2 s) { o->localScale = s; }, to, duration);
+  return Runner(object).Vec2To(o, [o] { return o->localScale; }, [o](Vec2 s) { o->localScale = s; }, to, duration)
+      .StopWith(object);
 }
 
 TweenHandle ObjectTweens::PunchScale(GameObject& object, Vec2 punch, double duration, int vibrato, float elasticity) {
   GameObject* o = &object;
   return Runner(object).Punch(o, [o] { return o->localScale; }, [o](Vec2 s) { o->localScale = s; }, punch, duration,
-                              vibrato, elasticity);
+                              vibrato, elasticity)
+      .StopWith(object);
 }
 
 TweenHandle ObjectTweens::PunchPosition(GameObject& object, Vec2 punch, double duration, int vibrato,
                                         float elasticity) {
   GameObject* o = &object;
   return Runner(object).Punch(o, [o] { return o->localPosition; }, [o](Vec2 p) { o->localPosition = p; }, punch,
-                              duration, vibrato, elasticity);
+                              duration, vibrato, elasticity)
+      .StopWith(object);
 }
 
 TweenHandle ObjectTweens::ShakePosition(GameObject& object, double duration, float strength, int vibrato,
                                         float randomness) {
   GameObject* o = &object;
   return Runner(object).Shake(o, [o] { return o->localPosition; }, [o](Vec2 p) { o->localPosition = p; }, duration,
-                              strength, vibrato, randomness);
+                              strength, vibrato, randomness)
+      .StopWith(object);
 }
 
 TweenHandle ObjectTweens::Fade(Image& image, float alphaTo, double duration) {
   Image* i = &image;
   return Runner(image.gameObject())
-      .Float(&image.gameObject(), [i] { return i->color.a; }, [i](float a) { i->color.a = a; }, alphaTo, duration);
+      .Float(&image.gameObject(), [i] { return i->color.a; }, [i](float a) { i->color.a = a; }, alphaTo, duration)
+      .StopWith(image);
 }
 
 TweenHandle ObjectTweens::Fade(Text& text, float alphaTo, double duration) {
   Text* t = &text;
   return Runner(text.gameObject())
-      .Float(&text.gameObject(), [t] { return t->color.a; }, [t](float a) { t->color.a = a; }, alphaTo, duration);
+      .Float(&text.gameObject(), [t] { return t->color.a; }, [t](float a) { t->color.a = a; }, alphaTo, duration)
+      .StopWith(text);
 }
 
 TweenHandle ObjectTweens::Fade(CanvasGroup& group, float alphaTo, double duration) {
   CanvasGroup* g = &group;
   return Runner(group.gameObject())
-      .Float(&group.gameObject(), [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, alphaTo, duration);
+      .Float(&group.gameObject(), [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, alphaTo, duration)
+      .StopWith(group);
 }
 
 int ObjectTweens::Kill(GameObject& object, bool complete) { return Runner(object).Kill(&object, complete); }

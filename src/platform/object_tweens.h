@@ -9,7 +9,8 @@ class Image;
 class Text;
 
 // Tweens of scene objects: each animates one property of an object and is keyed by that object, so killing,
-// completing or rewinding "the object's tweens" reaches them, and destroying the object stops them.
+// completing or rewinding "the object's tweens" reaches them, and destroying the object stops them. A fade is
+// also bound to its component: destroying only the image, text or canvas group stops it too.
 class ObjectTweens {
  public:
   static TweenHandle Move(GameObject& object, Vec2 worldTo, double duration);

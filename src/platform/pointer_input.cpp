@@ -29,8 +29,9 @@ GameObject* HandlerObject(GameObject* from, Want want) {
   return nullptr;
 }
 
+// Each handler's call is shielded: one that throws is logged and the others still hear the event.
 template <class Fn>
-void ForEachHandler(GameObject* object, Want want, Fn&& fn) {
+void ForEachHandler(GameObject* object, Want want, const char* what, Fn&& fn) {
   if (object == nullptr) return;
   std::vector<PointerHandler*> handlers;
   for (const auto& c : object->components()) {
@@ -40,7 +41,7 @@ void ForEachHandler(GameObject* object, Want want, Fn&& fn) {
   auto life = object->Handle();
   for (PointerHandler* h : handlers) {
     if (!life.Alive() || h->IsDestroyed()) return;
-    fn(*h);
+    h->Shielded(what, [&] { fn(*h); });
   }
 }
 
@@ -91,7 +92,7 @@ void PointerInput::HandleDown(const std::vector<HitTarget>& hits, Vec2 world) {
   clickObject_ = click ? click->Handle() : ObjectHandle<GameObject>();
   dragObject_ = drag ? drag->Handle() : ObjectHandle<GameObject>();
   eligibleForClick_ = click != nullptr;
-  ForEachHandler(press, Want::Press, [&](PointerHandler& h) { h.OnPointerDown(event); });
+  ForEachHandler(press, Want::Press, "OnPointerDown", [&](PointerHandler& h) { h.OnPointerDown(event); });
 }
 
 void PointerInput::HandleMove(const std::vector<HitTarget>& hits, Vec2 world) {
@@ -103,9 +104,9 @@ void PointerInput::HandleMove(const std::vector<HitTarget>& hits, Vec2 world) {
   if (!dragging_ && dragObject_ && (world - pressPosition_).Length() >= DragThreshold) {
     dragging_ = true;
     eligibleForClick_ = false;
-    ForEachHandler(dragObject_.Get(), Want::Drag, [&](PointerHandler& h) { h.OnBeginDrag(event); });
+    ForEachHandler(dragObject_.Get(), Want::Drag, "OnBeginDrag", [&](PointerHandler& h) { h.OnBeginDrag(event); });
   }
-  if (dragging_) ForEachHandler(dragObject_.Get(), Want::Drag, [&](PointerHandler& h) { h.OnDrag(event); });
+  if (dragging_) ForEachHandler(dragObject_.Get(), Want::Drag, "OnDrag", [&](PointerHandler& h) { h.OnDrag(event); });
 }
 
 void PointerInput::HandleUp(const std::vector<HitTarget>& hits, Vec2 world) {
@@ -114,14 +115,16 @@ void PointerInput::HandleUp(const std::vector<HitTarget>& hits, Vec2 world) {
   down_ = false;
   wentUp_ = true;
   const PointerEvent event{world, {}, pressPosition_};
-  ForEachHandler(pressObject_.Get(), Want::Press, [&](PointerHandler& h) { h.OnPointerUp(event); });
+  ForEachHandler(pressObject_.Get(), Want::Press, "OnPointerUp", [&](PointerHandler& h) { h.OnPointerUp(event); });
   if (eligibleForClick_ && clickObject_) {
     GameObject* releasedOn = HandlerObject(HitTest(hits, world), Want::Click);
     if (releasedOn == clickObject_.Get()) {
-      ForEachHandler(releasedOn, Want::Click, [&](PointerHandler& h) { h.OnPointerClick(event); });
+      ForEachHandler(releasedOn, Want::Click, "OnPointerClick", [&](PointerHandler& h) { h.OnPointerClick(event); });
     }
   }
-  if (dragging_) ForEachHandler(dragObject_.Get(), Want::Drag, [&](PointerHandler& h) { h.OnEndDrag(event); });
+  if (dragging_) {
+    ForEachHandler(dragObject_.Get(), Want::Drag, "OnEndDrag", [&](PointerHandler& h) { h.OnEndDrag(event); });
+  }
   dragging_ = false;
   pressObject_ = {};
   clickObject_ = {};
@@ -132,7 +135,7 @@ void PointerInput::UpdateHover(const std::vector<HitTarget>& hits, Vec2 world) {
   GameObject* hovered = HandlerObject(HitTest(hits, world), Want::Hover);
   if (hovered == hoverObject_.Get()) return;
   const PointerEvent event{world, {}, pressPosition_};
-  ForEachHandler(hoverObject_.Get(), Want::Hover, [&](PointerHandler& h) { h.OnPointerExit(event); });
+  ForEachHandler(hoverObject_.Get(), Want::Hover, "OnPointerExit", [&](PointerHandler& h) { h.OnPointerExit(event); });
   hoverObject_ = hovered ? hovered->Handle() : ObjectHandle<GameObject>();
-  ForEachHandler(hovered, Want::Hover, [&](PointerHandler& h) { h.OnPointerEnter(event); });
+  ForEachHandler(hovered, Want::Hover, "OnPointerEnter", [&](PointerHandler& h) { h.OnPointerEnter(event); });
 }

@@ -86,19 +86,19 @@ void Scene::RunCreationSteps() {
 void Scene::Create(Component& component) {
   if (component.created_) return;
   component.created_ = true;
-  component.OnCreate();
+  component.Shielded("OnCreate", [&] { component.OnCreate(); });
 }
 
 void Scene::Enable(Component& component) {
   if (component.enabledNotified_ || component.destroyRequested_) return;
   component.enabledNotified_ = true;
-  component.OnEnable();
+  component.Shielded("OnEnable", [&] { component.OnEnable(); });
 }
 
 void Scene::Disable(Component& component) {
   if (!component.enabledNotified_) return;
   component.enabledNotified_ = false;
-  component.OnDisable();
+  component.Shielded("OnDisable", [&] { component.OnDisable(); });
 }
 
 void Scene::ActivateSubtree(GameObject& object) {
@@ -140,7 +140,7 @@ void Scene::RunStartSteps() {
     if (c->started_ || !c->created_ || c->destroyRequested_ || !c->enabled_) continue;
     if (!c->gameObject().activeInHierarchy()) continue;
     c->started_ = true;
-    c->OnStart();
+    c->Shielded("OnStart", [c] { c->OnStart(); });
   }
 }
 
@@ -149,28 +149,28 @@ void Scene::RunFrameSteps() {
   scratch_.assign(components_.begin(), components_.end());
   for (Component* c : scratch_) {
     if (!c->started_ || c->destroyRequested_ || !c->enabledNotified_) continue;
-    c->OnFrame();
+    c->Shielded("OnFrame", [c] { c->OnFrame(); });
   }
 }
 
 void Scene::NotifyPause(bool paused) {
   scratch_.assign(components_.begin(), components_.end());
   for (Component* c : scratch_) {
-    if (c->created_ && !c->destroyRequested_) c->OnAppPause(paused);
+    if (c->created_ && !c->destroyRequested_) c->Shielded("OnAppPause", [c, paused] { c->OnAppPause(paused); });
   }
 }
 
 void Scene::NotifyFocus(bool focused) {
   scratch_.assign(components_.begin(), components_.end());
   for (Component* c : scratch_) {
-    if (c->created_ && !c->destroyRequested_) c->OnAppFocus(focused);
+    if (c->created_ && !c->destroyRequested_) c->Shielded("OnAppFocus", [c, focused] { c->OnAppFocus(focused); });
   }
 }
 
 void Scene::NotifyQuit() {
   scratch_.assign(components_.begin(), components_.end());
   for (Component* c : scratch_) {
-    if (c->created_ && !c->destroyRequested_) c->OnAppQuit();
+    if (c->created_ && !c->destroyRequested_) c->Shielded("OnAppQuit", [c] { c->OnAppQuit(); });
   }
 }
 
@@ -189,7 +189,9 @@ void Scene::Retire(Component& component) {
   if (component.retired_) return;
   component.retired_ = true;
   Disable(component);
-  if (component.created_) component.OnDestroyed();
+  if (component.created_) component.Shielded("OnDestroyed", [&] { component.OnDestroyed(); });
+  // From here on, handles to it read as empty, though its memory goes only when the queue is done.
+  component.lifetime_->alive = false;
   engine_.ReleaseOwner(&component);
   anyRetired_ = true;
 }

@@ -9,7 +9,11 @@ class GameObject;
 // and stops at the edges. Subclasses hear the start and end of a drag after the view's own handling.
 class ScrollView : public PointerHandler {
  public:
-  ScrollView() { SetDrawRole(DrawRole::ScrollView); }
+  ScrollView() {
+    SetDrawRole(DrawRole::ScrollView);
+    onBeginDrag.SetOwner(*this, "onBeginDrag");
+    onEndDrag.SetOwner(*this, "onEndDrag");
+  }
   GameObject* content = nullptr;
   bool horizontal = false;
   bool vertical = true;

@@ -1,5 +1,9 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "platform/coro.h"
+#include "platform/frame_clock.h"
 
 // The bookkeeping shared by TimedTask, its waits, TaskHandle and TaskScheduler. Game code never uses it.
 namespace task_detail {
@@ -8,6 +12,7 @@ namespace task_detail {
 struct TaskStep {
   double gameDelta;
   double realDelta;
+  std::int64_t frame;  // the clock's frame count
 };
 
 class TaskRecord;
@@ -31,6 +36,8 @@ class TaskRecord {
   coro::coroutine_handle<> resumePoint;
   TaskWait* wait = nullptr;
   const void* owner = nullptr;
+  const FrameClock* clock = nullptr;  // the scheduler's: waits read the present frame from it
+  std::string ownerName;              // how log lines name the owner ("Shop on Main/Canvas/Shop"); may be empty
   bool busy = false;           // the task's code or its wait check is on the stack
   bool stopRequested = false;  // stop as soon as the task is off the stack
   bool finished = false;
@@ -53,6 +60,11 @@ class TaskRecord {
     if (frame) frame.destroy();
   }
 };
+
+// "TimedTask of Shop on Main/Canvas/Shop: ", or "TimedTask: " for a task no component owns.
+inline std::string TaskLogPrefix(const TaskRecord& record) {
+  return record.ownerName.empty() ? std::string("TimedTask: ") : "TimedTask of " + record.ownerName + ": ";
+}
 
 inline void TaskWait::Park(TaskRecord* record, coro::coroutine_handle<> at) {
   record->resumePoint = at;

@@ -14,7 +14,7 @@ TaskScheduler::~TaskScheduler() {
   for (int pass = 0; pass < 8 && RunningCount() > 0; ++pass) StopAll();
 }
 
-TaskHandle TaskScheduler::Start(TimedTask task, const void* owner) {
+TaskHandle TaskScheduler::Start(TimedTask task, const void* owner, std::string ownerName) {
   TimedTask::Handle frame = task.Release();
   if (!frame) return {};
   if (depth_ == 0) DropFinished();
@@ -22,6 +22,8 @@ TaskHandle TaskScheduler::Start(TimedTask task, const void* owner) {
   record->root = frame;
   record->resumePoint = frame;
   record->owner = owner;
+  record->clock = &clock_;
+  record->ownerName = std::move(ownerName);
   frame.promise().record_ = record.get();
   records_.push_back(record);
   ++depth_;
@@ -43,8 +45,8 @@ void TaskScheduler::Resume(TaskRecord& record) {
   }
 }
 
-void TaskScheduler::Step(const FrameClock& clock) {
-  const task_detail::TaskStep step{clock.DeltaTime(), clock.UnscaledDeltaTime()};
+void TaskScheduler::Step() {
+  const task_detail::TaskStep step{clock_.DeltaTime(), clock_.UnscaledDeltaTime(), clock_.FrameCount()};
   ++depth_;
   const std::size_t limit = records_.size();
   for (std::size_t i = 0; i < limit; ++i) {
@@ -59,10 +61,10 @@ void TaskScheduler::Step(const FrameClock& clock) {
     try {
       over = record.wait->IsOver(step);
     } catch (const std::exception& error) {
-      Log::Error(std::string("TimedTask: an exception in a wait ended the task: ") + error.what());
+      Log::Error(task_detail::TaskLogPrefix(record) + "an exception in a wait ended the task: " + error.what());
       record.stopRequested = true;
     } catch (...) {
-      Log::Error("TimedTask: a non-standard exception in a wait ended the task");
+      Log::Error(task_detail::TaskLogPrefix(record) + "a non-standard exception in a wait ended the task");
       record.stopRequested = true;
     }
     record.busy = false;

@@ -9,11 +9,12 @@ void TimedTask::promise_type::unhandled_exception() noexcept {
     exception_ = std::current_exception();  // rethrown where the parent awaits this task
     return;
   }
+  const std::string prefix = record_ != nullptr ? task_detail::TaskLogPrefix(*record_) : std::string("TimedTask: ");
   try {
     throw;
   } catch (const std::exception& error) {
-    Log::Error(std::string("TimedTask: an exception ended the task: ") + error.what());
+    Log::Error(prefix + "an exception ended the task: " + error.what());
   } catch (...) {
-    Log::Error("TimedTask: a non-standard exception ended the task");
+    Log::Error(prefix + "a non-standard exception ended the task");
   }
 }

@@ -15,6 +15,7 @@ struct TimerEntry {
   const void* owner = nullptr;
   std::uint64_t sequence = 0;
   std::uint64_t firedInStep = 0;
+  std::int64_t madeInFrame = 0;  // the clock frame it was made in: it never fires in that frame
   bool repeating = false;
   bool pending = true;
   bool running = false;  // its callback is on the stack right now

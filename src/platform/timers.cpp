@@ -1,6 +1,7 @@
 #include "platform/timers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -8,15 +9,26 @@
 
 namespace {
 
-// Frame deltas summed in floating point fall a hair short of round numbers (sixty 1/60 s frames); a timer due
-// within this much counts as due.
+// Frame deltas summed in floating point fall a hair short of round numbers (sixty 1/60 s frames make
+// 0.99999999999999989); a timer due within this fraction of its due time counts as due. It stays far below any
+// frame's length, so it never makes a timer fire a frame early.
 constexpr double kDueTolerance = 1e-9;
 
 double NonNegative(double seconds) { return seconds > 0.0 ? seconds : 0.0; }
 
+bool Reached(double now, double due) { return now + kDueTolerance * std::max(1.0, std::abs(due)) >= due; }
+
 }  // namespace
 
+Timers::Timers(const FrameClock& clock) : clock_(clock), steppedFrame_(clock.FrameCount()) {}
+
 Timers::~Timers() { CancelAll(); }
+
+double Timers::PresentFrameTime(TimeBase base) const {
+  // A frame the clock has begun but Step has not yet counted: its delta is already part of "now".
+  if (clock_.FrameCount() <= steppedFrame_) return Now(base);
+  return Now(base) + (base == TimeBase::Game ? clock_.DeltaTime() : clock_.UnscaledDeltaTime());
+}
 
 TimerHandle Timers::After(double seconds, std::function<void()> callback, TimeBase base, const void* owner) {
   return Add(NonNegative(seconds), 0.0, false, std::move(callback), base, owner);
@@ -33,7 +45,8 @@ TimerHandle Timers::Add(double delay, double interval, bool repeating, std::func
   if (!stepping_) DropFinished();
   auto entry = std::make_shared<Entry>();
   entry->callback = std::move(callback);
-  entry->due = Now(base) + delay;
+  entry->due = PresentFrameTime(base) + delay;
+  entry->madeInFrame = clock_.FrameCount();
   entry->interval = interval;
   entry->base = base;
   entry->owner = owner;
@@ -43,11 +56,12 @@ TimerHandle Timers::Add(double delay, double interval, bool repeating, std::func
   return TimerHandle(entry);
 }
 
-void Timers::Step(const FrameClock& clock) {
+void Timers::Step() {
   const double previousGame = gameElapsed_;
   const double previousReal = realElapsed_;
-  gameElapsed_ += clock.DeltaTime();
-  realElapsed_ += clock.UnscaledDeltaTime();
+  gameElapsed_ += clock_.DeltaTime();
+  realElapsed_ += clock_.UnscaledDeltaTime();
+  steppedFrame_ = clock_.FrameCount();
   ++stepIndex_;
   stepping_ = true;
   FireDue(entries_.size(), previousGame, previousReal);
@@ -69,7 +83,7 @@ void Timers::FireDue(std::size_t limit, double previousGame, double previousReal
     double nextPlace = 0.0;
     for (std::size_t i = 0; i < limit; ++i) {
       const Entry& e = *entries_[i];
-      if (!e.pending || e.due > Now(e.base) + kDueTolerance) continue;
+      if (!e.pending || e.madeInFrame >= steppedFrame_ || !Reached(Now(e.base), e.due)) continue;
       if (e.repeating && e.interval <= 0.0 && e.firedInStep == stepIndex_) continue;
       const double place = placeInFrame(e);
       if (next == limit) {

@@ -12,15 +12,19 @@
 // per frame.
 //
 // Time counts only across Steps: each Step adds the clock's frame deltas. A frame in which Step is not called
-// (the app is paused) therefore moves no timer. A timer's time starts at the last Step before it was made, so a
-// 0-second timer fires at the next Step.
+// (the app is paused) therefore moves no timer. A timer's time starts at the clock's present frame: one made
+// during frame N (before or after that frame's Step) counts from frame N's time and first fires in a later frame,
+// at the first frame whose time has reached its full duration; with 1/60 s frames a 1-second timer made during
+// frame N fires in frame N + 60. One made between frames counts from the last frame. So a 0-second timer fires
+// at the next frame.
 //
 // Within a Step, due timers fire in the order in which they fell due inside the frame (game and real ones
 // interleaved by how far into the frame each came due, ties by creation order); a repeating timer fires once
 // for every interval that elapsed. Timers made by a callback are never fired by the Step that made them.
 class Timers {
  public:
-  Timers() = default;
+  // The clock must outlive the timers; Step reads its present frame.
+  explicit Timers(const FrameClock& clock);
   ~Timers();
   Timers(const Timers&) = delete;
   Timers& operator=(const Timers&) = delete;
@@ -31,7 +35,8 @@ class Timers {
   TimerHandle Every(double interval, std::function<void()> callback, TimeBase base = TimeBase::Game,
                     const void* owner = nullptr);
 
-  void Step(const FrameClock& clock);
+  // Once per frame, after the clock's BeginFrame.
+  void Step();
 
   // Cancels every timer made with this owner; a null owner cancels nothing.
   void CancelOwnedBy(const void* owner);
@@ -44,13 +49,17 @@ class Timers {
   TimerHandle Add(double delay, double interval, bool repeating, std::function<void()> callback, TimeBase base,
                   const void* owner);
   double Now(TimeBase base) const { return base == TimeBase::Game ? gameElapsed_ : realElapsed_; }
+  // The time of the clock's present frame on `base`, counted in this object's elapsed seconds.
+  double PresentFrameTime(TimeBase base) const;
   void FireDue(std::size_t limit, double previousGame, double previousReal);
   void DropFinished();
 
+  const FrameClock& clock_;
   std::vector<std::shared_ptr<Entry>> entries_;
   double gameElapsed_ = 0.0;
   double realElapsed_ = 0.0;
   std::uint64_t nextSequence_ = 1;
   std::uint64_t stepIndex_ = 0;
+  std::int64_t steppedFrame_ = 0;  // the clock frame of the last Step
   bool stepping_ = false;
 };

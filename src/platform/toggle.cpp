@@ -54,6 +54,13 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle) {
   }
 }
 
+void ToggleGroup::OnDestroyed() {
+  for (Toggle* t : toggles_) {
+    if (t->group == this) t->group = nullptr;
+  }
+  toggles_.clear();
+}
+
 bool ToggleGroup::AnyTogglesOn() const {
   return std::any_of(toggles_.begin(), toggles_.end(), [](const Toggle* t) { return t->isOn(); });
 }

@@ -8,6 +8,8 @@ class ToggleGroup;
 // `onValueChanged` fires on every real change.
 class Toggle : public PointerHandler {
  public:
+  Toggle() { onValueChanged.SetOwner(*this, "onValueChanged"); }
+
   bool interactable = true;
   ToggleGroup* group = nullptr;
   Event<bool> onValueChanged;

@@ -16,6 +16,10 @@ class ToggleGroup : public Component {
   bool AnyTogglesOn() const;
   const std::vector<Toggle*>& toggles() const { return toggles_; }
 
+ protected:
+  // Its toggles may outlive it (a tab bar rebuilt under the same tabs): they forget it rather than call it.
+  void OnDestroyed() override;
+
  private:
   std::vector<Toggle*> toggles_;
 };

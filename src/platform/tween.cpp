@@ -13,6 +13,24 @@ std::shared_ptr<Tween> Tween::MakeSequence(const void* target) {
   return sequence;
 }
 
+void Tween::BindTo(const void* holder, std::weak_ptr<const ObjectLifetime> lifetime) {
+  holder_ = holder;
+  holderLifetime_ = std::move(lifetime);
+}
+
+bool Tween::DropIfOrphaned() {
+  if (holder_ == nullptr) return false;
+  const auto life = holderLifetime_.lock();
+  if (life && life->alive) return false;
+  if (state_ == State::Waiting || state_ == State::Running) {
+    state_ = State::Killed;
+    onComplete_ = nullptr;
+    hooks_ = TweenHooks{};  // their captures point at what is gone
+    if (timeline_) timeline_->KillChildren();
+  }
+  return true;
+}
+
 double Tween::Duration() const { return timeline_ ? timeline_->Duration() : duration_; }
 
 double Tween::Span() const {
@@ -31,7 +49,7 @@ void Tween::Advance(double delta) {
 }
 
 void Tween::AdvanceTo(double time) {
-  if (!Active()) return;
+  if (!Active() || DropIfOrphaned()) return;
   const auto keepAlive = shared_from_this();
   elapsed_ = time;
   if (time < delay_) return;
@@ -50,7 +68,7 @@ void Tween::AdvanceTo(double time) {
 }
 
 void Tween::Kill(bool complete) {
-  if (state_ == State::Completed || state_ == State::Killed) return;
+  if (state_ == State::Completed || state_ == State::Killed || DropIfOrphaned()) return;
   const auto keepAlive = shared_from_this();
   if (complete) {
     if (state_ == State::Finishing) return;
@@ -67,14 +85,14 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Rewind() {
-  if (!Active()) return;
+  if (!Active() || DropIfOrphaned()) return;
   const auto keepAlive = shared_from_this();
   RestoreStart();
   Kill(false);
 }
 
 void Tween::RestoreStart() {
-  if (!started_) return;
+  if (!started_ || DropIfOrphaned()) return;
   if (timeline_) {
     timeline_->RestoreChildren();
   } else if (hooks_.rewind) {

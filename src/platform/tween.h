@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ease.h"
+#include "platform/object_handle.h"
 #include "platform/tween_handle.h"
 
 class SequenceTimeline;
@@ -27,6 +28,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   static std::shared_ptr<Tween> MakeSequence(const void* target);
 
   const void* Target() const { return target_; }
+  // Ties the tween to what its hooks reach into (a component whose colour it fades): once `lifetime` is over the
+  // tween ends without touching it again, and killing `holder`'s tweens reaches it as well as its target's.
+  void BindTo(const void* holder, std::weak_ptr<const ObjectLifetime> lifetime);
+  const void* BoundHolder() const { return holder_; }
   State CurrentState() const { return state_; }
   bool Active() const { return state_ == State::Waiting || state_ == State::Running; }
   bool Started() const { return started_; }
@@ -62,11 +67,15 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void RestoreStart();
 
  private:
+  // True (and the tween killed, untouched) when what it is bound to is gone.
+  bool DropIfOrphaned();
   void Begin();
   void Finish();
   void ApplyLoopTime(double loopTime);
 
   const void* target_;
+  const void* holder_ = nullptr;
+  std::weak_ptr<const ObjectLifetime> holderLifetime_;
   double duration_;
   TweenHooks hooks_;
   std::shared_ptr<SequenceTimeline> timeline_;

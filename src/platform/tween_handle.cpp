@@ -1,5 +1,7 @@
 #include "platform/tween_handle.h"
 
+#include "platform/component.h"
+#include "platform/game_object.h"
 #include "platform/tween.h"
 
 bool TweenHandle::Active() const { return tween_ && tween_->Active(); }
@@ -39,6 +41,16 @@ TweenHandle& TweenHandle::SetLoops(int loops, bool yoyo) {
 
 TweenHandle& TweenHandle::SetRealTime(bool realTime) {
   if (tween_) tween_->SetRealTime(realTime);
+  return *this;
+}
+
+TweenHandle& TweenHandle::StopWith(const Component& holder) {
+  if (tween_) tween_->BindTo(&holder, holder.Lifetime());
+  return *this;
+}
+
+TweenHandle& TweenHandle::StopWith(const GameObject& holder) {
+  if (tween_) tween_->BindTo(&holder, holder.Lifetime());
   return *this;
 }
 

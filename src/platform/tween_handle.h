@@ -4,6 +4,8 @@
 
 #include "platform/ease.h"
 
+class Component;
+class GameObject;
 class Tween;
 
 // A copyable reference to a tween. An empty handle, or one whose tween has ended, answers "not active" and
@@ -36,6 +38,10 @@ class TweenHandle {
   TweenHandle& SetLoops(int loops, bool yoyo = false);
   // Runs on unscaled real time: for what must animate whatever the game speed.
   TweenHandle& SetRealTime(bool realTime = true);
+  // Ends the tween, without touching its property again, when that component or object is destroyed; the
+  // holder's Kill/Complete/Rewind reach it too. For adapters whose getter and setter capture the holder.
+  TweenHandle& StopWith(const Component& holder);
+  TweenHandle& StopWith(const GameObject& holder);
   TweenHandle& Pause();
   TweenHandle& Play();
 

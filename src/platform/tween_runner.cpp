@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -208,7 +209,17 @@ void TweenRunner::Step(double gameDelta, double realDelta) {
   for (std::size_t i = 0; i < count; ++i) {
     const auto tween = tweens_[i];
     if (tween->InSequence()) continue;
-    tween->Advance(tween->RealTime() ? realDelta : gameDelta);
+    try {
+      tween->Advance(tween->RealTime() ? realDelta : gameDelta);
+    } catch (const std::exception& error) {
+      Log::Error(std::string("TweenRunner: a tween's setter or completion callback threw; the tween stops: ") +
+                 error.what());
+      tween->Kill(false);
+    } catch (...) {
+      Log::Error(
+          "TweenRunner: a tween's setter or completion callback threw a non-standard exception; the tween stops");
+      tween->Kill(false);
+    }
   }
   --busy_;
   DropEnded();
@@ -218,7 +229,8 @@ std::vector<std::shared_ptr<Tween>> TweenRunner::Matching(const void* target) co
   std::vector<std::shared_ptr<Tween>> found;
   if (target == nullptr) return found;
   for (const auto& tween : tweens_) {
-    if (tween->Target() == target && tween->Active()) found.push_back(tween);
+    const bool keyed = tween->Target() == target || tween->BoundHolder() == target;
+    if (keyed && tween->Active()) found.push_back(tween);
   }
   return found;
 }

@@ -17,7 +17,8 @@ class Tween;
 // grouped by a target key (normally the object they move) for Kill/Complete/Rewind; a null target belongs to no
 // group. An adapter for an object property is a one-liner:
 //   runner.Vec2To(&obj, [&obj] { return obj.Position(); }, [&obj](Vec2 p) { obj.SetPosition(p); }, to, 0.3);
-// Kill a target's tweens before the target goes away: the setters hold plain references.
+// Kill a target's tweens before the target goes away (the setters hold plain references), or bind the tween to
+// its target's lifetime with TweenHandle::StopWith, as the scene-object adapters (ObjectTweens) do.
 //
 // The start value is read from the getter when a tween begins (after its delay), unless a `from` is given.
 // Tweens may be created, killed or completed from inside setters and completion callbacks; a tween created

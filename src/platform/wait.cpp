@@ -1,15 +1,20 @@
 #include "platform/wait.h"
 
+#include <algorithm>
+
 namespace {
 
-// Frame deltas summed in floating point fall a hair short of round numbers; this much short counts as reached.
+// Frame deltas summed in floating point fall a hair short of round numbers (sixty 1/60 s frames make
+// 0.99999999999999989); this fraction of the duration short counts as reached. It stays far below any frame's
+// length, so it never ends a wait a frame early.
 constexpr double kReachTolerance = 1e-9;
 
 }  // namespace
 
 bool DurationWait::IsOver(const task_detail::TaskStep& step) {
+  if (step.frame <= beganInFrame_) return false;
   elapsed_ += base_ == TimeBase::Game ? step.gameDelta : step.realDelta;
-  return elapsed_ + kReachTolerance >= seconds_;
+  return elapsed_ + kReachTolerance * std::max(1.0, seconds_) >= seconds_;
 }
 
 bool ConditionWait::IsOver(const task_detail::TaskStep&) { return condition_() == overWhen_; }

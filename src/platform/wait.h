@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -14,15 +15,19 @@
 // Every wait is over at a Step of the scheduler (a condition met at once does not suspend at all); an event that
 // fires in between only marks the wait, and the task goes on at its next turn in a Step.
 
-// Waits a duration on game or real time: over at the first Step where the deltas summed since the wait began
-// reach the duration. 0 (and anything not positive) means the next Step.
+// Waits a duration on game or real time, counted from the time of the clock's frame in which the wait begins:
+// over at the first later frame whose time is the full duration past it. With 1/60 s frames, a 1-second wait
+// begun during frame N (in a frame step, a task, a callback) is over in frame N + 60, never N + 59. 0 (and
+// anything not positive) means the next frame.
 class DurationWait final : public task_detail::TaskWait {
  public:
   DurationWait(double seconds, TimeBase base) : seconds_(seconds > 0.0 ? seconds : 0.0), base_(base) {}
   bool await_ready() const noexcept { return false; }
   template <class Promise>
   void await_suspend(coro::coroutine_handle<Promise> at) {
-    Park(at.promise().Record(), at);
+    task_detail::TaskRecord* record = at.promise().Record();
+    if (record->clock != nullptr) beganInFrame_ = record->clock->FrameCount();
+    Park(record, at);
   }
   void await_resume() const noexcept {}
   bool IsOver(const task_detail::TaskStep& step) override;
@@ -30,6 +35,7 @@ class DurationWait final : public task_detail::TaskWait {
  private:
   double seconds_;
   double elapsed_ = 0.0;
+  std::int64_t beganInFrame_ = -1;  // that frame's time is the wait's start: its delta does not count
   TimeBase base_;
 };
 

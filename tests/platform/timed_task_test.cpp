@@ -23,14 +23,14 @@ class TaskTest : public ::testing::Test {
  protected:
   void Frame(double realSeconds = 0.1) {
     clock.BeginFrame(realSeconds);
-    scheduler.Step(clock);
+    scheduler.Step();
   }
   void Frames(int count, double realSeconds = 0.1) {
     for (int i = 0; i < count; ++i) Frame(realSeconds);
   }
 
   FrameClock clock;
-  TaskScheduler scheduler;
+  TaskScheduler scheduler{clock};
   Trace trace;
 };
 
@@ -75,14 +75,14 @@ TEST_F(TaskTest, DurationWaitsCountScaledOrRealTime) {
                         {2.0f, true, 1.0, 10},  {0.0f, true, 0.3, 3},   {1.0f, false, 0.0, 1},
                         {0.0f, false, 0.0, 1},  {1.0f, false, -2.0, 1}, {1.0f, true, 0.05, 1}};
   for (const Case& c : cases) {
-    TaskScheduler tasks;
+    TaskScheduler tasks(clock);
     Trace local;
     clock.SetTimeScale(c.scale);
     TaskHandle handle = tasks.Start(WaitSeconds(local, c.seconds, c.real));
     int frames = 0;
     while (handle.Running() && frames < 100) {
       clock.BeginFrame(0.1);
-      tasks.Step(clock);
+      tasks.Step();
       ++frames;
     }
     EXPECT_EQ(frames, c.expectedFrames) << "scale " << c.scale << (c.real ? " real " : " game ") << c.seconds;
@@ -351,12 +351,12 @@ TEST_F(TaskTest, DestroyingTheSchedulerOrTheAwaitedEventIsSafe) {
   bool destroyed = false;
   TaskHandle handle;
   {
-    TaskScheduler local;
+    TaskScheduler local(clock);
     auto event = std::make_unique<Event<>>();
     handle = local.Start(Waiter::Run(*event, destroyed));
     event.reset();  // the task waits on: a gone event never fires
     clock.BeginFrame(0.1);
-    local.Step(clock);
+    local.Step();
     EXPECT_TRUE(handle.Running());
   }
   EXPECT_TRUE(destroyed);

@@ -14,7 +14,7 @@ class TimersTest : public ::testing::Test {
  protected:
   void Frame(double realSeconds) {
     clock.BeginFrame(realSeconds);
-    timers.Step(clock);
+    timers.Step();
   }
   // Runs frames of `dt` until `done` or the limit; returns how many frames it took.
   template <class Done>
@@ -27,7 +27,7 @@ class TimersTest : public ::testing::Test {
   }
 
   FrameClock clock;
-  Timers timers;
+  Timers timers{clock};
   std::vector<std::string> fired;
 };
 
@@ -42,14 +42,14 @@ TEST_F(TimersTest, GameTimersFollowTheTimeScaleAndRealOnesDoNot) {
   const Case cases[] = {{1.0f, TimeBase::Game, 10}, {2.0f, TimeBase::Game, 5}, {0.5f, TimeBase::Game, 20},
                         {2.0f, TimeBase::Real, 10}, {0.0f, TimeBase::Real, 10}};
   for (const Case& c : cases) {
-    Timers fresh;
+    Timers fresh(clock);
     clock.SetTimeScale(c.scale);
     bool done = false;
     fresh.After(1.0, [&] { done = true; }, c.base);
     int frames = -1;
     for (int frame = 1; frame <= 100 && frames < 0; ++frame) {
       clock.BeginFrame(0.1);
-      fresh.Step(clock);
+      fresh.Step();
       if (done) frames = frame;
     }
     EXPECT_EQ(frames, c.expectedFrames) << "scale " << c.scale;
@@ -170,7 +170,7 @@ TEST_F(TimersTest, ThrowingCallbackIsLoggedAndOthersStillFire) {
 TEST_F(TimersTest, HandleOfFiredOrDestroyedTimersIsHarmless) {
   TimerHandle once;
   {
-    Timers local;
+    Timers local(clock);
     once = local.After(0.0, [] {});
     EXPECT_TRUE(once.Pending());
   }

@@ -198,3 +198,23 @@ TEST_F(UiTest, MirroredPicturesFlipSidewaysNotUpsideDown) {
     engine.Step(0.0);
   }
 }
+
+TEST_F(UiTest, TogglesOutliveTheirDestroyedGroupAndWorkAlone) {
+  GameObject& root = scene().CreateRoot("Tabs");
+  auto& group = root.AddComponent<ToggleGroup>();
+  auto& first = root.CreateChild("Tab0").AddComponent<Toggle>();
+  auto& second = root.CreateChild("Tab1").AddComponent<Toggle>();
+  first.SetGroup(&group);
+  second.SetGroup(&group);
+  first.SetIsOn(true);
+  group.DestroySelf();
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(first.group, nullptr);
+  // Ungrouped, each flips on its own; neither reaches the freed group (the sanitiser would say so).
+  second.SimulateClick();
+  first.SimulateClick();
+  EXPECT_TRUE(second.isOn());
+  EXPECT_FALSE(first.isOn());
+  first.DestroySelf();
+  engine.Step(1.0 / 60);
+}

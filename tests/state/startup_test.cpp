@@ -206,3 +206,21 @@ TEST(SingletonTest, RegistrationLookupDuplicatesAndMissingManagers) {
   engine.Step(1.0 / 60);
   EXPECT_EQ(Manager::Instance(), engine.scenes().ActiveScene()->Find("Other")->GetComponent<Manager>());
 }
+
+TEST(SingletonTest, AManagerDestroyedWithoutItsObjectLeavesTheSlot) {
+  RecordingLogSink log;
+  ScopedLogSink scoped(log);
+  Engine engine;
+  engine.scenes().Register("Main", [](Scene& scene) { scene.CreateRoot("Host").AddComponent<Manager>(); });
+  engine.scenes().LoadSceneNow("Main");
+  GameObject* host = engine.scenes().ActiveScene()->Find("Host");
+  ASSERT_EQ(Manager::Instance(), host->GetComponent<Manager>());
+  host->GetComponent<Manager>()->DestroySelf();
+  engine.Step(1.0 / 60);
+  ASSERT_NE(engine.scenes().ActiveScene()->Find("Host"), nullptr);
+  // The slot must not hand out the freed component (the sanitiser would catch even a look at it).
+  EXPECT_EQ(Manager::Instance(), nullptr);
+  // A later manager is found and takes the slot.
+  Manager& next = host->AddComponent<Manager>();
+  EXPECT_EQ(Manager::Instance(), &next);
+}

@@ -18,6 +18,7 @@
 #include "frontends/sdl/scene_capture.h"
 #include "frontends/sdl/sdl_game_audio.h"
 #include "frontends/sdl/sdl_window_host.h"
+#include "platform/local_services.h"
 #include "platform/sprite_catalogue.h"
 #include "scenes/game_app.h"
 
@@ -201,6 +202,8 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
     return 1;
   }
   Engine& engine = app->engine();
+  // The local stand-ins for the outside services, until the real ones (and the stand-ins' own sheets) exist.
+  engine.SetServices(std::make_unique<LocalServices>(engine.deviceClock()));
   auto ownedAudio = std::make_unique<SdlGameAudio>();
   SdlGameAudio& audio = *ownedAudio;
   engine.SetAudio(std::move(ownedAudio));
