@@ -1,5 +1,6 @@
 #include "scenes/main/main_system.h"
 
+#include "goals/dialog_manager.h"
 #include "platform/bindings.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -10,6 +11,7 @@
 #include "state/game_manager.h"
 #include "state/scene_controller.h"
 #include "state/zem_debug.h"
+#include "tutorial/tutrial_manager.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   AddManager<SceneController>(system, MainManager::SceneController);
   AddManager<CocosUserCheck>(system, MainManager::CocosUserCheck);
   AddManager<InputManager>(system, MainManager::InputManager);
+  AddManager<DialogManager>(system, MainManager::DialogManager);
+  AddManager<TutrialManager>(system, MainManager::TutrialManager);
   auto& gameManager = AddManager<GameManager>(system, MainManager::GameManager);
   gameManager.gameSpeed = content.values.game.gameSpeed;
   gameManager.gameSpeedIndex = content.values.game.gameSpeedIndex;
