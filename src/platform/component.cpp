@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "platform/engine.h"
+#include "platform/exception_text.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -45,14 +46,7 @@ std::string Component::Describe() const {
 }
 
 void Component::ReportFailure(const char* what, std::exception_ptr error) const {
-  std::string reason;
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    reason = e.what();
-  } catch (...) {
-    reason = "a non-standard exception";
-  }
+  const std::string reason = ExceptionText(error);
   Log::Error(Describe() + ": " + what + " threw: " + reason);
 }
 

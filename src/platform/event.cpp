@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/exception_text.h"
 #include "platform/log.h"
 
 namespace event_detail {
@@ -12,14 +13,7 @@ std::unique_ptr<EventOwner> MakeOwner(const Component& component, const char* ev
 }
 
 void ReportListenerFailure(const EventOwner* owner, std::exception_ptr error) {
-  std::string reason;
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    reason = e.what();
-  } catch (...) {
-    reason = "a non-standard exception";
-  }
+  const std::string reason = ExceptionText(error);
   const auto life = owner != nullptr ? owner->lifetime.lock() : nullptr;
   if (life && life->alive) {
     Log::Error(owner->component->Describe() + ": a listener of " + owner->eventName + " threw: " + reason);
