@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "frontends/sdl/frame_pacer.h"
 #include "frontends/sdl/pointer_router.h"
 #include "platform/draw_list.h"
 
@@ -15,12 +16,16 @@ class FontLibrary;
 class ShapePrefetch;
 class SpriteCatalogue;
 class TextRunPrefetch;
+class WorkerPool;
 
 struct WindowSettings {
   // Window size in window coordinates; 0 × 0 fits a portrait window into the display.
   int width = 0;
   int height = 0;
   bool vsync = true;
+  // Between frames the loop sleeps until the next is due (at the display's refresh) when presenting does not wait
+  // for it; off, frames follow each other as fast as they are made (to measure a frame's cost).
+  bool paced = true;
   std::string title = "闇金屋";
 };
 
@@ -30,7 +35,9 @@ struct WindowSettings {
 // initialised before Open.
 class SdlWindowHost {
  public:
-  SdlWindowHost(const SpriteCatalogue& catalogue, FontLibrary& fonts);
+  // With a pool that has workers, the first frame's pictures and lettering are prepared on it while the window
+  // opens; without one (or on a pool of no workers) the first frame makes them itself, as any frame would.
+  SdlWindowHost(const SpriteCatalogue& catalogue, FontLibrary& fonts, WorkerPool* startupPool = nullptr);
   ~SdlWindowHost();
   SdlWindowHost(const SdlWindowHost&) = delete;
   SdlWindowHost& operator=(const SdlWindowHost&) = delete;
@@ -40,8 +47,8 @@ class SdlWindowHost {
   // Output pixels per logical unit a window opened with these settings will most likely have (its drawable size is
   // known only once it is open). SDL video must be initialised.
   static float ExpectedScale(const WindowSettings& settings);
-  // Steps the engine for the first frame and starts preparing what that frame shows at `scale` on worker threads
-  // (text waits for its font to finish loading), so the caller can open the window meanwhile. Run then draws that
+  // Steps the engine for the first frame and starts preparing what that frame shows at `scale` on the start-up
+  // pool (text waits for its font to finish loading), so the caller can open the window meanwhile. Run then draws that
   // frame first, before it handles any event. Guesses that turn out wrong (another scale) cost only their work.
   void PrepareFirstFrame(Engine& engine, float scale);
 
@@ -49,8 +56,9 @@ class SdlWindowHost {
   bool HandleEvent(const SDL_Event& event, Engine& engine);
   // Builds the engine's draw list, draws it and presents it.
   void DrawAndPresent(Engine& engine);
-  // The frame loop: events, one engine step of the real time since the last frame, draw, present (paced by vsync;
-  // while minimised it waits for events instead). Runs until the window is closed, or for `maxFrames` presented
+  // The frame loop: events, one engine step of the real time since the last frame, draw, present, then sleep
+  // until the next frame is due unless presenting waited for the display (see FramePacer); while minimised it
+  // waits for events instead. Runs until the window is closed, or for `maxFrames` presented
   // frames when that is above 0. Returns the frames presented.
   long Run(Engine& engine, long maxFrames = 0);
   bool Closed() const { return closed_; }
@@ -65,17 +73,24 @@ class SdlWindowHost {
   void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine);
   float OutputScale() const;
   void StartPrefetch(float scale);
+  // The display's refresh, for the pacer.
+  void UpdateRefresh();
   void DrawFirstFrame();
   void Present();
 
   const SpriteCatalogue& catalogue_;
   FontLibrary& fonts_;
+  WorkerPool* pool_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DrawListRenderer> drawer_;
   DrawList list_;
   PointerRouter pointer_;
   std::uint64_t lastFrameCounter_ = 0;
+  FramePacer pacer_{FramePacer::PeriodFor(0)};
+  bool paced_ = true;
+  FramePacer::Clock::time_point presentBegan_{};
+  FramePacer::Clock::time_point presentEnded_{};
   bool firstFrame_ = true;
   bool prepared_ = false;  // list_ holds the first frame, stepped and built ahead
   std::unique_ptr<TextRunPrefetch> runs_;
