@@ -1,29 +1,48 @@
-// The yardstick for the game's cold start: a bare SDL program that opens a window like the game's, loads the same
-// fonts (Noto Sans CJK JP regular and bold, Noto Color Emoji), draws one line of Japanese and one emoji, and exits
-// after the first present, printing how long that took.
+// The floor the game's window is measured against: a bare SDL program that opens a window like the game's, loads
+// the same fonts (Noto Sans CJK JP regular and bold, Noto Color Emoji), draws one line of Japanese, a title and an
+// emoji, and presents. Alone it exits after the first present, printing how long that took; with `--frames N` it
+// shows that frame N times, sleeping between frames to the display's refresh (60 Hz when unknown) as the game's
+// window does, then exits. Usage: bare_sdl_program [--frames N]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include "frontends/sdl/font_library.h"
+#include "frontends/sdl/frame_pacer.h"
 
 namespace {
 
-void Blit(SDL_Renderer* renderer, SDL_Surface* surface, int x, int y) {
-  if (surface == nullptr) return;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-  const SDL_Rect where{x, y, surface->w, surface->h};
-  SDL_RenderCopy(renderer, texture, nullptr, &where);
-  SDL_DestroyTexture(texture);
+struct Picture {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect where{0, 0, 0, 0};
+};
+
+Picture Make(SDL_Renderer* renderer, SDL_Surface* surface, int x, int y) {
+  Picture picture;
+  if (surface == nullptr) return picture;
+  picture.texture = SDL_CreateTextureFromSurface(renderer, surface);
+  picture.where = SDL_Rect{x, y, surface->w, surface->h};
   SDL_FreeSurface(surface);
+  return picture;
+}
+
+void Draw(SDL_Renderer* renderer, const Picture (&pictures)[3]) {
+  SDL_SetRenderDrawColor(renderer, 42, 32, 84, 255);
+  SDL_RenderClear(renderer);
+  for (const Picture& picture : pictures) SDL_RenderCopy(renderer, picture.texture, nullptr, &picture.where);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   const auto launched = std::chrono::steady_clock::now();
+  long frames = 1;
+  if (argc == 3 && std::strcmp(argv[1], "--frames") == 0) frames = std::max(1L, std::strtol(argv[2], nullptr, 10));
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
     return 1;
@@ -46,17 +65,30 @@ int main() {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_SetRenderDrawColor(renderer, 42, 32, 84, 255);
-  SDL_RenderClear(renderer);
-  Blit(renderer, TTF_RenderUTF8_Blended(bold, "闇金屋", SDL_Color{255, 212, 71, 255}), 220, 400);
-  Blit(renderer, TTF_RenderUTF8_Blended(regular, "取り立てて、並べて、売りさばけ！", SDL_Color{255, 255, 255, 255}), 90,
-       620);
-  Blit(renderer, TTF_RenderUTF8_Blended(emoji, "🏮", SDL_Color{255, 255, 255, 255}), 300, 200);
+  const Picture pictures[3] = {
+      Make(renderer, TTF_RenderUTF8_Blended(bold, "闇金屋", SDL_Color{255, 212, 71, 255}), 220, 400),
+      Make(renderer, TTF_RenderUTF8_Blended(regular, "取り立てて、並べて、売りさばけ！", SDL_Color{255, 255, 255, 255}),
+           90, 620),
+      Make(renderer, TTF_RenderUTF8_Blended(emoji, "🏮", SDL_Color{255, 255, 255, 255}), 300, 200)};
+  Draw(renderer, pictures);
   SDL_RenderPresent(renderer);
   const double elapsed =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count();
-  std::printf("first frame presented after %.1f ms (bare SDL)\n", elapsed);
+  if (frames == 1) std::printf("first frame presented after %.1f ms (bare SDL)\n", elapsed);
 
+  SDL_DisplayMode mode{};
+  FramePacer pacer(FramePacer::PeriodFor(SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0));
+  for (long frame = 1; frame < frames; ++frame) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+    }
+    Draw(renderer, pictures);
+    const auto began = FramePacer::Clock::now();
+    SDL_RenderPresent(renderer);
+    pacer.SleepAfterPresent(began, FramePacer::Clock::now());
+  }
+
+  for (const Picture& picture : pictures) SDL_DestroyTexture(picture.texture);
   TTF_CloseFont(emoji);
   TTF_CloseFont(bold);
   TTF_CloseFont(regular);
