@@ -14,7 +14,7 @@
 namespace {
 
 TEST(FontLibraryLoading, EachFontCanBeUsedAsSoonAsItIsOpenWhileTheRestLoad) {
-  WorkerPool pool(1);
+  WorkerPool pool(2);
   FontLibrary fonts;
   fonts.OpenInBackground(FontLibrary::Probe(), pool);
   // Asking waits for what is asked for, nothing more.
@@ -35,10 +35,11 @@ TEST(FontLibraryLoading, EachFontCanBeUsedAsSoonAsItIsOpenWhileTheRestLoad) {
   EXPECT_TRUE(fonts.Join(error)) << error;
   if (!fonts.EmojiPath().empty()) {
     EXPECT_NE(fonts.Emoji(), nullptr);
-    for (int i = 0; i < FontLibrary::kWorkerEmojiFaces; ++i) {
+    for (int i = 0; i < 2; ++i) {
       EXPECT_NE(fonts.WorkerEmoji(i), nullptr) << i;
       EXPECT_NE(fonts.WorkerEmoji(i), fonts.Emoji()) << "each worker has its own font object";
     }
+    EXPECT_EQ(fonts.WorkerEmoji(2), nullptr) << "one for each of the pool's workers, no more";
   }
   EXPECT_EQ(fonts.WorkerEmoji(FontLibrary::kWorkerEmojiFaces), nullptr);
 }

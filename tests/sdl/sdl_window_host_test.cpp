@@ -1,5 +1,7 @@
 #include "frontends/sdl/sdl_window_host.h"
 
+#include "frontends/sdl/worker_pool.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -209,7 +211,8 @@ TEST_F(WindowHostFixture, AFirstFramePreparedBeforeTheWindowOpensLooksTheSame) {
   settings.width = 1000;
   settings.height = 1000;
   settings.vsync = false;
-  host_->PrepareFirstFrame(engine_, SdlWindowHost::ExpectedScale(settings));
+  WorkerPool pool(2);
+  host_->PrepareFirstFrame(engine_, SdlWindowHost::ExpectedScale(settings), pool);
   std::string error;
   ASSERT_TRUE(host_->Open(settings, error)) << error;
   EXPECT_EQ(host_->Run(engine_, 1), 1);

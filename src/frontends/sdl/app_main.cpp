@@ -108,11 +108,12 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
   // The fonts open and the sprites are read on the start-up pool while this thread starts SDL and builds the game;
   // the first frame is then stepped and its pictures and lettering prepared on the pool while this thread opens the
   // window. With two cores or fewer the pool has no workers and all of it happens here, in that order.
-  WorkerPool pool(WorkerPool::WorkersFor(WorkerPool::AvailableCores()));
+  // The pool's threads end once the first frame is on screen.
+  auto pool = std::make_unique<WorkerPool>(WorkerPool::WorkersFor(WorkerPool::AvailableCores()));
   FontLibrary fonts;
-  fonts.OpenInBackground(FontLibrary::Probe(), pool);
+  fonts.OpenInBackground(FontLibrary::Probe(), *pool);
   std::optional<SpriteCatalogue> sprites;
-  std::future<void> spritesRead = pool.Submit([&sprites, &line] { sprites = LoadSprites(line.game); });
+  std::future<void> spritesRead = pool->Submit([&sprites, &line] { sprites = LoadSprites(line.game); });
   const char* noDisplay = nullptr;
   std::string sdlError;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -170,8 +171,8 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
   app->Start();
   if (line.gallery) engine.scenes().LoadSceneNow(kGallerySceneName);
 
-  SdlWindowHost host(*sprites, fonts, &pool);
-  host.PrepareFirstFrame(engine, scale);
+  SdlWindowHost host(*sprites, fonts);
+  host.PrepareFirstFrame(engine, scale, *pool);
   const bool windowOpen = host.Open(settings, error);
   // The fonts may still be loading: the first frame waits for each face when it needs it.
   if (!windowOpen || fonts.LoadFailed(fontError)) {
@@ -192,6 +193,7 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
     app->Quit();
     return 1;
   }
+  pool.reset();
 
   if (line.benchFrames > 0) {
     constexpr long kWarmUpFrames = 30;

@@ -64,13 +64,14 @@ std::mutex& FontLibrary::OpenLock() {
 }
 
 bool FontLibrary::Open(const FontPaths& paths, std::string& error) {
-  if (BeginLoading(paths)) Load(paths);
+  if (BeginLoading(paths)) Load(paths, kWorkerEmojiFaces);
   return Join(error);
 }
 
 void FontLibrary::OpenInBackground(const FontPaths& paths, WorkerPool& pool) {
   if (!BeginLoading(paths)) return;
-  pool.Submit([this, paths] { Load(paths); });
+  const int workerEmojiFaces = std::min(pool.Workers(), kWorkerEmojiFaces);
+  pool.Submit([this, paths, workerEmojiFaces] { Load(paths, workerEmojiFaces); });
 }
 
 void FontLibrary::Settle(unsigned stages, bool result, const std::string& error) {
@@ -112,7 +113,7 @@ bool FontLibrary::BeginLoading(const FontPaths& paths) {
   return true;
 }
 
-void FontLibrary::Load(const FontPaths& paths) {
+void FontLibrary::Load(const FontPaths& paths, int workerEmojiFaces) {
   // The bold face first: the first thing the title draws is its bold lettering.
   {
     std::lock_guard<std::mutex> lease(faces_[1].lease);
@@ -125,7 +126,7 @@ void FontLibrary::Load(const FontPaths& paths) {
     emoji_ = TTF_OpenFont(paths.emoji.c_str(), kEmojiPixelSize);
     if (emoji_ == nullptr) Log::Warning("fonts: cannot open " + paths.emoji + ": " + TTF_GetError());
     if (emoji_ != nullptr) emojiPath_ = paths.emoji;
-    for (int i = 0; i < kWorkerEmojiFaces && emoji_ != nullptr; ++i) {
+    for (int i = 0; i < workerEmojiFaces && emoji_ != nullptr; ++i) {
       workerEmoji_[i] = TTF_OpenFont(paths.emoji.c_str(), kEmojiPixelSize);
     }
   } else {

@@ -24,7 +24,7 @@ class FontLibrary {
  public:
   // The colour emoji strike; the font has bitmaps at this size only.
   static constexpr int kEmojiPixelSize = 109;
-  // Extra emoji font objects opened with the fonts, one for each worker that decodes pictures ahead.
+  // Extra emoji font objects opened with the fonts, one for each worker that decodes pictures ahead (at most).
   static constexpr int kWorkerEmojiFaces = 3;
 
   // One weight's face, for the one thread that holds the lease: each weight is a single FreeType face, resized as
@@ -62,8 +62,9 @@ class FontLibrary {
   // are left out and a warning is logged. False with `error` naming the missing file otherwise.
   bool Open(const FontPaths& paths, std::string& error);
   bool Open(std::string& error) { return Open(Probe(), error); }
-  // The same as one task of the pool (on this thread when the pool has no workers): opening the collections is the
-  // longest part of starting. The bold face comes first (the title is lettered in it), then the emoji fonts, then
+  // The same as one task of the pool (on this thread when the pool has no workers), with an extra emoji font for
+  // each of the pool's workers (up to kWorkerEmojiFaces) instead of all: opening the collections is the longest
+  // part of starting. The bold face comes first (the title is lettered in it), then the emoji fonts, then
   // the regular face. Meanwhile each weight and the emoji font may be asked for as soon as they are open: the
   // calls below wait for what they need. The pool must run the task before it is destroyed (a pool does).
   void OpenInBackground(const FontPaths& paths, WorkerPool& pool);
@@ -83,7 +84,7 @@ class FontLibrary {
   // The drawing thread's emoji font.
   TTF_Font* Emoji() const;
   // Extra emoji font object `index` (below kWorkerEmojiFaces) for one worker's use, waiting for the fonts to be
-  // loaded that far; nullptr without an emoji font. The library keeps it.
+  // loaded that far; nullptr without an emoji font or when that many were not opened. The library keeps it.
   TTF_Font* WorkerEmoji(int index) const;
   // The emoji font file, empty when it was not opened.
   const std::string& EmojiPath() const;
@@ -113,7 +114,7 @@ class FontLibrary {
 
   // Whether loading can go ahead (SDL_ttf up, the text font readable); otherwise every stage is settled as failed.
   bool BeginLoading(const FontPaths& paths);
-  void Load(const FontPaths& paths);
+  void Load(const FontPaths& paths, int workerEmojiFaces);
   // The face at that size and outline; the caller holds the face's lease.
   TTF_Font* OpenedFace(int pixelSize, bool bold, int outlinePixels);
   void WaitFor(unsigned stage) const;

@@ -32,8 +32,8 @@ void FitToDisplay(int& width, int& height) {
 
 }  // namespace
 
-SdlWindowHost::SdlWindowHost(const SpriteCatalogue& catalogue, FontLibrary& fonts, WorkerPool* startupPool)
-    : catalogue_(catalogue), fonts_(fonts), pool_(startupPool) {}
+SdlWindowHost::SdlWindowHost(const SpriteCatalogue& catalogue, FontLibrary& fonts)
+    : catalogue_(catalogue), fonts_(fonts) {}
 
 SdlWindowHost::~SdlWindowHost() {
   runs_.reset();
@@ -89,29 +89,22 @@ float SdlWindowHost::ExpectedScale(const WindowSettings& settings) {
   return Letterbox::Fit(Screen::LogicalSize, width, height).Scale();
 }
 
-float SdlWindowHost::OutputScale() const {
-  int pixelWidth = 0;
-  int pixelHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
-  return Letterbox::Fit(list_.screenSize, pixelWidth, pixelHeight).Scale();
-}
-
-void SdlWindowHost::PrepareFirstFrame(Engine& engine, float scale) {
+void SdlWindowHost::PrepareFirstFrame(Engine& engine, float scale, WorkerPool& pool) {
   lastFrameCounter_ = SDL_GetPerformanceCounter();
   engine.Step(0.0);
   engine.BuildDrawList(list_);
-  StartPrefetch(scale);
+  StartPrefetch(scale, pool);
   prepared_ = true;
 }
 
-void SdlWindowHost::StartPrefetch(float scale) {
+void SdlWindowHost::StartPrefetch(float scale, WorkerPool& pool) {
   // The first frame decodes every emoji and renders every text run it shows, and paints its shapes; the pool does
   // that while this thread opens the window, makes textures and draws. With no workers to spare the frame does it
   // all itself, once, as it draws.
-  if (pool_ == nullptr || pool_->Workers() == 0) return;
-  runs_ = std::make_unique<TextRunPrefetch>(fonts_, TextRunPrefetch::TextsIn(list_, scale), *pool_);
-  shapes_ = std::make_unique<ShapePrefetch>(list_, catalogue_, scale, *pool_);
-  emoji_ = std::make_unique<EmojiPrefetch>(fonts_, EmojiPrefetch::ClustersIn(list_, catalogue_), *pool_);
+  if (pool.Workers() == 0) return;
+  runs_ = std::make_unique<TextRunPrefetch>(fonts_, TextRunPrefetch::TextsIn(list_, scale), pool);
+  shapes_ = std::make_unique<ShapePrefetch>(list_, catalogue_, scale, pool);
+  emoji_ = std::make_unique<EmojiPrefetch>(fonts_, EmojiPrefetch::ClustersIn(list_, catalogue_), pool);
 }
 
 void SdlWindowHost::DrawFirstFrame() {
@@ -218,12 +211,6 @@ void SdlWindowHost::HandleWindowEvent(const SDL_WindowEvent& event, Engine& engi
 
 void SdlWindowHost::DrawAndPresent(Engine& engine) {
   engine.BuildDrawList(list_);
-  if (firstFrame_) {
-    firstFrame_ = false;
-    StartPrefetch(OutputScale());
-    DrawFirstFrame();
-    return;
-  }
   drawer_->Render(list_);
   Present();
 }
@@ -234,7 +221,6 @@ long SdlWindowHost::Run(Engine& engine, long maxFrames) {
   if (prepared_ && !closed_) {
     // The frame stepped ahead goes out as it is; events that came meanwhile are handled for the next one.
     prepared_ = false;
-    firstFrame_ = false;
     DrawFirstFrame();
     ++presented;
     if (paced_ && (maxFrames <= 0 || presented < maxFrames)) pacer_.SleepAfterPresent(presentBegan_, presentEnded_);

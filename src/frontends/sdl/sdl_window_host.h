@@ -35,9 +35,7 @@ struct WindowSettings {
 // initialised before Open.
 class SdlWindowHost {
  public:
-  // With a pool that has workers, the first frame's pictures and lettering are prepared on it while the window
-  // opens; without one (or on a pool of no workers) the first frame makes them itself, as any frame would.
-  SdlWindowHost(const SpriteCatalogue& catalogue, FontLibrary& fonts, WorkerPool* startupPool = nullptr);
+  SdlWindowHost(const SpriteCatalogue& catalogue, FontLibrary& fonts);
   ~SdlWindowHost();
   SdlWindowHost(const SdlWindowHost&) = delete;
   SdlWindowHost& operator=(const SdlWindowHost&) = delete;
@@ -47,10 +45,12 @@ class SdlWindowHost {
   // Output pixels per logical unit a window opened with these settings will most likely have (its drawable size is
   // known only once it is open). SDL video must be initialised.
   static float ExpectedScale(const WindowSettings& settings);
-  // Steps the engine for the first frame and starts preparing what that frame shows at `scale` on the start-up
-  // pool (text waits for its font to finish loading), so the caller can open the window meanwhile. Run then draws that
-  // frame first, before it handles any event. Guesses that turn out wrong (another scale) cost only their work.
-  void PrepareFirstFrame(Engine& engine, float scale);
+  // Steps the engine for the first frame and, when the start-up pool has workers, starts preparing what that frame
+  // shows at `scale` on it (text waits for its font to finish loading), so the caller can open the window
+  // meanwhile; without workers the frame makes it all as it draws. Run then draws that frame first, before it
+  // handles any event; the pool must last until then. Guesses that turn out wrong (another scale) cost only their
+  // work.
+  void PrepareFirstFrame(Engine& engine, float scale, WorkerPool& pool);
 
   // Tells the game what the event means. False when the player closed the window.
   bool HandleEvent(const SDL_Event& event, Engine& engine);
@@ -71,8 +71,7 @@ class SdlWindowHost {
  private:
   void UpdateGeometry();
   void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine);
-  float OutputScale() const;
-  void StartPrefetch(float scale);
+  void StartPrefetch(float scale, WorkerPool& pool);
   // The display's refresh, for the pacer.
   void UpdateRefresh();
   void DrawFirstFrame();
@@ -80,7 +79,6 @@ class SdlWindowHost {
 
   const SpriteCatalogue& catalogue_;
   FontLibrary& fonts_;
-  WorkerPool* pool_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DrawListRenderer> drawer_;
@@ -91,7 +89,6 @@ class SdlWindowHost {
   bool paced_ = true;
   FramePacer::Clock::time_point presentBegan_{};
   FramePacer::Clock::time_point presentEnded_{};
-  bool firstFrame_ = true;
   bool prepared_ = false;  // list_ holds the first frame, stepped and built ahead
   std::unique_ptr<TextRunPrefetch> runs_;
   std::unique_ptr<ShapePrefetch> shapes_;
