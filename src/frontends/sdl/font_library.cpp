@@ -45,8 +45,11 @@ FontPaths FontLibrary::Probe() {
 }
 
 FontLibrary::~FontLibrary() {
-  // A loading task still queued or running uses this library.
-  WaitFor(kAllStages);
+  // A loading task still queued or running uses this library; under the lock, so its last notification is over.
+  {
+    std::unique_lock<std::mutex> lock(loadMutex_);
+    loadProgress_.wait(lock, [this] { return settled_.load() == kAllStages; });
+  }
   std::lock_guard<std::mutex> lock(OpenLock());
   for (Face& face : faces_) {
     if (face.font != nullptr) TTF_CloseFont(face.font);
@@ -75,14 +78,14 @@ void FontLibrary::OpenInBackground(const FontPaths& paths, WorkerPool& pool) {
 }
 
 void FontLibrary::Settle(unsigned stages, bool result, const std::string& error) {
-  {
-    std::lock_guard<std::mutex> lock(loadMutex_);
-    if ((settled_.load() | stages) == kAllStages) {
-      loadResult_ = result;
-      loadError_ = error;
-    }
-    settled_.fetch_or(stages);
+  // Notified under the lock: once the last stage is settled the library may be destroyed, and the destructor
+  // takes this lock first.
+  std::lock_guard<std::mutex> lock(loadMutex_);
+  if ((settled_.load() | stages) == kAllStages) {
+    loadResult_ = result;
+    loadError_ = error;
   }
+  settled_.fetch_or(stages);
   loadProgress_.notify_all();
 }
 
