@@ -4,10 +4,10 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <future>
 #include <string>
 
 #include <SDL.h>
@@ -204,9 +204,9 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
     std::printf("%ld frames of \"%s\" on renderer %s: %.2f ms per frame, %.0f frames per second\n", frames,
                 engine.scenes().ActiveScene() ? engine.scenes().ActiveScene()->name().c_str() : "",
                 host.RendererName().c_str(), perFrame, 1000.0 / perFrame);
-  } else if (line.frames > 0) {
+  } else if (line.frames > 1) {
     host.Run(engine, line.frames - 1);
-  } else if (!line.firstFrameExit) {
+  } else if (line.frames == 0 && !line.firstFrameExit) {
     host.Run(engine);
   }
   // Closing the window is the app quitting: components hear it and every store is written and synced.
