@@ -61,7 +61,11 @@ const TextLayoutResult& TextPainter::LayoutFor(const DrawCommand& command, int p
   TextLayout::Layout(
       command.text, maxWidth, command.wrap,
       [&](std::string_view piece, bool emoji) {
-        if (emoji) return EmojiWidth(piece, emojiHeight);
+        if (emoji) {
+          // A picture may still be on its way from another thread: not waited for with the face held.
+          lease.reset();
+          return EmojiWidth(piece, emojiHeight);
+        }
         TTF_Font* font = face();
         if (font == nullptr) return 0.0f;
         scratch_.assign(piece);
