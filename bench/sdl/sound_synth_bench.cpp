@@ -9,7 +9,7 @@ void BM_SynthesiseEffectsAndMusic(benchmark::State& state) {
   const SoundSynth synth;
   for (auto _ : state) {
     std::vector<AudioClip> effects = synth.Effects();
-    std::vector<AudioClip> music = synth.MusicTracks();
+    std::vector<AudioClip> music = synth.Songs();
     benchmark::DoNotOptimize(effects.data());
     benchmark::DoNotOptimize(music.data());
   }

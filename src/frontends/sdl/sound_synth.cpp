@@ -423,11 +423,16 @@ AudioClip SoundSynth::Effect(int number) const {
   }
 }
 
+int SoundSynth::SongOf(int musicNumber) {
+  const int track = ((musicNumber % kMusicCount) + kMusicCount) % kMusicCount;
+  return track <= 1 ? 0 : track - 1;
+}
+
 AudioClip SoundSynth::Music(int number) const {
-  switch (((number % kMusicCount) + kMusicCount) % kMusicCount) {
-    case 2: return RenderSong(sampleRate_, CollectingSong());
-    case 3: return RenderSong(sampleRate_, StorySong());
-    case 4: return RenderSong(sampleRate_, FeverSong());
+  switch (SongOf(number)) {
+    case 1: return RenderSong(sampleRate_, CollectingSong());
+    case 2: return RenderSong(sampleRate_, StorySong());
+    case 3: return RenderSong(sampleRate_, FeverSong());
     default: return RenderSong(sampleRate_, MarketSong());
   }
 }
@@ -438,8 +443,11 @@ std::vector<AudioClip> SoundSynth::Effects() const {
   return clips;
 }
 
-std::vector<AudioClip> SoundSynth::MusicTracks() const {
-  std::vector<AudioClip> clips;
-  for (int i = 0; i < kMusicCount; ++i) clips.push_back(Music(i));
+std::vector<AudioClip> SoundSynth::Songs() const {
+  std::vector<AudioClip> clips(kSongCount);
+  for (int track = 0; track < kMusicCount; ++track) {
+    AudioClip& clip = clips[static_cast<std::size_t>(SongOf(track))];
+    if (clip.samples.empty()) clip = Music(track);
+  }
   return clips;
 }

@@ -17,7 +17,6 @@
 #include "frontends/sdl/text_run_style.h"
 #include "platform/draw_list.h"
 
-class FontLibrary;
 class WorkerPool;
 
 // The first frame's texts prepared ahead. Large lettering takes milliseconds to rasterise, and a frame draws its
