@@ -22,15 +22,15 @@ play: deps
 	cmake --build --preset release --target yamikin yamikin-headless
 	./build/release/src/frontends/sdl/yamikin --data-dir "$(DATA_DIR)" $(ARGS)
 
-# hyperfine times the whole processes of the cold start comparison; it is only needed here.
+# The window against a bare SDL program: start-up with all cores and pinned to two, idle CPU and peak memory over a
+# minute of the title (FRAMES=600 for a shorter run), the steady frame; then the frames' allocations.
 bench: deps
-	@./cmake/install-deps.sh hyperfine || echo "hyperfine is not available; timing with the programs' own clocks only"
 	cmake --preset release
-	cmake --build --preset release --target yamikin_bench yamikin_sdl_bench yamikin bare_sdl_first_frame \
+	cmake --build --preset release --target yamikin_bench yamikin_sdl_bench yamikin bare_sdl_program process_meter \
 	  steady_frame_allocations
 	./build/release/bench/yamikin_bench
 	./build/release/bench/yamikin_sdl_bench
-	./bench/cold_start.sh build/release
+	./bench/window_bench.sh build/release
 	./build/release/bench/steady_frame_allocations
 
 clang: deps

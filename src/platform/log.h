@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The developer's debug log. Lines never reach the player; front ends print them, tests and the headless driver
-// record them.
+// record them. Any thread may write: lines are written whole, one at a time, and once SetSink returns no line is
+// still on its way to the sink it replaced. A sink's Write must not log itself.
 enum class LogLevel { Info, Warning, Error };
 
 struct LogLine {
@@ -19,16 +21,18 @@ class LogSink {
   virtual void Write(const LogLine& line) = 0;
 };
 
-// Keeps every line, for tests and for the headless driver's dump.
+// Keeps every line, for tests and for the headless driver's dump; readable from any thread while lines arrive.
 class RecordingLogSink : public LogSink {
  public:
-  void Write(const LogLine& line) override { lines_.push_back(line); }
-  const std::vector<LogLine>& Lines() const { return lines_; }
+  void Write(const LogLine& line) override;
+  // A copy: lines may arrive from other threads meanwhile.
+  std::vector<LogLine> Lines() const;
   std::vector<LogLine> TakeLines();
   bool Contains(std::string_view fragment) const;
-  void Clear() { lines_.clear(); }
+  void Clear();
 
  private:
+  mutable std::mutex mutex_;
   std::vector<LogLine> lines_;
 };
 

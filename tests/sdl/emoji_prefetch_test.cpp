@@ -10,6 +10,7 @@
 
 #include "frontends/sdl/draw_list_renderer.h"
 #include "frontends/sdl/font_library.h"
+#include "frontends/sdl/worker_pool.h"
 #include "sdl/drawing_suite.h"
 #include "platform/sprite_catalogue.h"
 #include "sdl/draw_test_support.h"
@@ -40,8 +41,9 @@ class EmojiPrefetchFixture : public DrawingSuite {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
       DrawListRenderer drawer(renderer, *catalogue_, *fonts_);
+      WorkerPool pool(2);
       EmojiPrefetch ahead(*fonts_,
-                          prefetch ? EmojiPrefetch::ClustersIn(list, *catalogue_) : std::vector<std::string>{});
+                          prefetch ? EmojiPrefetch::ClustersIn(list, *catalogue_) : std::vector<std::string>{}, pool);
       drawer.emoji().UsePrefetch(&ahead);
       drawer.Render(list);
       drawer.emoji().UsePrefetch(nullptr);
@@ -67,7 +69,8 @@ TEST_F(EmojiPrefetchFixture, FindsEveryEmojiTheListDrawsOnceInOrder) {
 
 TEST_F(EmojiPrefetchFixture, WorkersDecodeTheSamePicturesAsTheFontDoesHere) {
   const std::vector<std::string> clusters{"😀", "💰", "🍀", "⭐", "🏠", "💴", "🚗", "📦", "😀"};
-  EmojiPrefetch ahead(*fonts_, clusters);
+  WorkerPool pool(WorkerPool::kMostWorkers);
+  EmojiPrefetch ahead(*fonts_, clusters, pool);
   EXPECT_EQ(ahead.Workers(), static_cast<std::size_t>(FontLibrary::kWorkerEmojiFaces));
   EXPECT_FALSE(ahead.Has("🐱"));
   EXPECT_EQ(ahead.Take("🐱"), nullptr);
@@ -88,17 +91,18 @@ TEST_F(EmojiPrefetchFixture, WorkersDecodeTheSamePicturesAsTheFontDoesHere) {
 }
 
 TEST_F(EmojiPrefetchFixture, PicturesNobodyTakesAreFreedAndAMissingFontDecodesNothing) {
-  { EmojiPrefetch untaken(*fonts_, {"😀", "💰", "🍀"}); }
+  WorkerPool pool(2);
+  { EmojiPrefetch untaken(*fonts_, {"😀", "💰", "🍀"}, pool); }
   // A library without an emoji font leaves the jobs settled, so a Take does not wait for ever.
   FontPaths paths = FontLibrary::Probe();
   paths.emoji = "/nonexistent/emoji.ttf";
   FontLibrary withoutEmoji;
   std::string error;
   ASSERT_TRUE(withoutEmoji.Open(paths, error)) << error;
-  EmojiPrefetch without(withoutEmoji, {"😀", "💰"});
+  EmojiPrefetch without(withoutEmoji, {"😀", "💰"}, pool);
   EXPECT_EQ(without.Take("💰"), nullptr);
   EXPECT_EQ(without.Take("😀"), nullptr);
-  EmojiPrefetch nothing(*fonts_, {});
+  EmojiPrefetch nothing(*fonts_, {}, pool);
   EXPECT_EQ(nothing.Workers(), 0u);
 }
 

@@ -1,4 +1,6 @@
 #include "frontends/sdl/sdl_audio_output.h"
+
+#include "frontends/sdl/sound_synth.h"
 #include "frontends/sdl/sdl_game_audio.h"
 
 #include <cstdlib>
@@ -55,6 +57,11 @@ TEST(SdlAudioOutput, MusicAskedForDuringSynthesisStartsWhenTheClipsAreReady) {
     if (playing < 0) SDL_Delay(10);
   }
   EXPECT_EQ(playing, 2) << (askedEarly ? "asked before the clips were ready" : "asked after");
+  // The two market tracks share one clip and still tell apart which was asked for.
+  for (const int track : {1, 0, 6}) {
+    audio.PlayMusic(track);
+    EXPECT_EQ(audio.CurrentMusicNumber(), track % SoundSynth::kMusicCount);
+  }
   audio.StopMusic();
   EXPECT_EQ(audio.CurrentMusicNumber(), -1);
   if (previous != nullptr) {

@@ -1,5 +1,8 @@
 #include "frontends/sdl/sdl_window_host.h"
 
+#include "frontends/sdl/worker_pool.h"
+
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -209,7 +212,8 @@ TEST_F(WindowHostFixture, AFirstFramePreparedBeforeTheWindowOpensLooksTheSame) {
   settings.width = 1000;
   settings.height = 1000;
   settings.vsync = false;
-  host_->PrepareFirstFrame(engine_, SdlWindowHost::ExpectedScale(settings));
+  WorkerPool pool(2);
+  host_->PrepareFirstFrame(engine_, SdlWindowHost::ExpectedScale(settings), pool);
   std::string error;
   ASSERT_TRUE(host_->Open(settings, error)) << error;
   EXPECT_EQ(host_->Run(engine_, 1), 1);
@@ -218,6 +222,15 @@ TEST_F(WindowHostFixture, AFirstFramePreparedBeforeTheWindowOpensLooksTheSame) {
   // The frames after it are the usual ones, and the buttons answer.
   ClickWindowPixel(CentreOf(0xE0, 0x20, 0x20));
   EXPECT_EQ(upperClicks_, 1);
+}
+
+// The dummy driver's present returns at once, as a software renderer's does: the loop must sleep out each frame
+// instead of spinning through frames nobody sees.
+TEST_F(WindowHostFixture, WherePresentDoesNotWaitTheLoopSleepsToTheRefresh) {
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(host_->Run(engine_, 7), 7);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(6 * 16))
+      << "six waits of a 60 Hz frame between seven frames";
 }
 
 TEST(PointerRouter, WindowPointsMapThroughTheDrawableScaleAndTheLetterbox) {

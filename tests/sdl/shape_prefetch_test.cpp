@@ -11,6 +11,7 @@
 #include "frontends/sdl/font_library.h"
 #include "sdl/drawing_suite.h"
 #include "frontends/sdl/shape_rasterizer.h"
+#include "frontends/sdl/worker_pool.h"
 #include "frontends/sdl/sprite_painter.h"
 #include "platform/sprite_catalogue.h"
 #include "sdl/draw_test_support.h"
@@ -47,7 +48,8 @@ class ShapePrefetchFixture : public DrawingSuite {
 
 
 TEST_F(ShapePrefetchFixture, PaintsEachShapeSizeOnceAsTheRasterizerDoesAndHandsItOutOnce) {
-  ShapePrefetch ahead(Scene(), *catalogue_, 0.5f, 2);
+  WorkerPool pool(2);
+  ShapePrefetch ahead(Scene(), *catalogue_, 0.5f, pool);
   EXPECT_EQ(ahead.Jobs(), 3u) << "the panel twice at one size is painted once; the emoji is no shape";
   const struct {
     const char* name;
@@ -84,7 +86,8 @@ TEST_F(ShapePrefetchFixture, AFrameDrawnWithShapesPaintedAheadIsPixelIdentical) 
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frames[ahead]);
     {
       DrawListRenderer drawer(renderer, *catalogue_, *fonts_);
-      ShapePrefetch shapes(ahead == 1 ? list : DrawList{}, *catalogue_, 0.5f, 3);
+      WorkerPool pool(3);
+      ShapePrefetch shapes(ahead == 1 ? list : DrawList{}, *catalogue_, 0.5f, pool);
       drawer.sprites().UsePrefetch(&shapes);
       drawer.Render(list);
       drawer.sprites().UsePrefetch(nullptr);

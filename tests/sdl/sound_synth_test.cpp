@@ -63,6 +63,22 @@ TEST(SoundSynth, MusicLoopsSeamlesslyOverWholeBars) {
   EXPECT_NE(synth.Music(2).samples, synth.Music(4).samples);
 }
 
+TEST(SoundSynth, TracksThatPlayTheSameSongShareOneSynthesisedClip) {
+  const struct {
+    int track;
+    int song;
+  } cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 0}, {7, 1}, {-1, 3}};
+  for (const auto& c : cases) EXPECT_EQ(SoundSynth::SongOf(c.track), c.song) << c.track;
+  const SoundSynth synth(8000);
+  const std::vector<AudioClip> songs = synth.Songs();
+  ASSERT_EQ(songs.size(), static_cast<std::size_t>(SoundSynth::kSongCount));
+  EXPECT_EQ(songs[0].samples, synth.Music(1).samples) << "the market song, as both market tracks play it";
+  EXPECT_EQ(songs[3].samples, synth.Music(4).samples);
+  for (std::size_t a = 0; a < songs.size(); ++a) {
+    for (std::size_t b = a + 1; b < songs.size(); ++b) EXPECT_NE(songs[a].samples, songs[b].samples) << a << b;
+  }
+}
+
 TEST(SoundSynth, TuneLanguage) {
   const auto notes = SoundSynth::ParseTune("A4 C5/2 r/3 G#5");
   const std::vector<std::pair<int, int>> expected = {{69, 1}, {72, 2}, {-1, 3}, {80, 1}};

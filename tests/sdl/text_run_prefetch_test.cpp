@@ -13,6 +13,7 @@
 #include "frontends/sdl/font_library.h"
 #include "sdl/drawing_suite.h"
 #include "frontends/sdl/text_run_renderer.h"
+#include "frontends/sdl/worker_pool.h"
 #include "platform/sprite_catalogue.h"
 #include "sdl/draw_test_support.h"
 
@@ -78,7 +79,8 @@ TEST_F(TextRunPrefetchFixture, TextsAreTakenAtTheOutputSizeInTheirStyle) {
 }
 
 TEST_F(TextRunPrefetchFixture, ARunIsHandedOutOnceAndOnlyForItsExactStyle) {
-  TextRunPrefetch ahead(*fonts_, TextRunPrefetch::TextsIn(Title(), 1.0f));
+  WorkerPool pool(2);
+  TextRunPrefetch ahead(*fonts_, TextRunPrefetch::TextsIn(Title(), 1.0f), pool);
   const TextRunStyle style{80, true, 6, 0xFFFFFFu, 0xFF000000u};
   ASSERT_TRUE(ahead.TakeLayout("闇金屋", 80, true, true, 320.0f - 12.0f).has_value());
   for (const TextRunStyle& other : {TextRunStyle{80, true, 5, 0xFFFFFFu, 0xFF000000u},
@@ -90,7 +92,6 @@ TEST_F(TextRunPrefetchFixture, ARunIsHandedOutOnceAndOnlyForItsExactStyle) {
   }
   SDL_Surface* taken = ahead.Take("闇金屋", style);
   ASSERT_NE(taken, nullptr);
-  ahead.Finish();  // the fonts are ours again
   SDL_Surface* direct = TextRunRenderer::Render(*fonts_, "闇金屋", style);
   ASSERT_NE(direct, nullptr);
   EXPECT_TRUE(SamePixels(taken, direct)) << "rendered ahead, outline grown on another thread, as rendered here";
@@ -101,7 +102,8 @@ TEST_F(TextRunPrefetchFixture, ARunIsHandedOutOnceAndOnlyForItsExactStyle) {
 }
 
 TEST_F(TextRunPrefetchFixture, ALayoutIsHandedOutOnlyForTheSameSizeWeightWrappingAndWidth) {
-  TextRunPrefetch ahead(*fonts_, TextRunPrefetch::TextsIn(Title(), 1.0f));
+  WorkerPool pool(2);
+  TextRunPrefetch ahead(*fonts_, TextRunPrefetch::TextsIn(Title(), 1.0f), pool);
   EXPECT_FALSE(ahead.TakeLayout("はじめる", 41, true, true, 320.0f));
   EXPECT_FALSE(ahead.TakeLayout("はじめる", 40, false, true, 320.0f));
   EXPECT_FALSE(ahead.TakeLayout("はじめる", 40, true, false, 320.0f));
@@ -124,10 +126,11 @@ TEST_F(TextRunPrefetchFixture, AFirstFrameDrawnWithEverythingPreparedAheadIsPixe
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frames[ahead]);
     {
       DrawListRenderer drawer(renderer, *catalogue_, *fonts_);
+      WorkerPool pool(3);
       TextRunPrefetch runs(*fonts_, ahead == 1 ? TextRunPrefetch::TextsIn(list, 0.5f)
-                                               : std::vector<TextRunPrefetch::Text>{});
+                                               : std::vector<TextRunPrefetch::Text>{}, pool);
       EmojiPrefetch emoji(*fonts_,
-                          ahead == 1 ? EmojiPrefetch::ClustersIn(list, *catalogue_) : std::vector<std::string>{});
+                          ahead == 1 ? EmojiPrefetch::ClustersIn(list, *catalogue_) : std::vector<std::string>{}, pool);
       drawer.text().UsePrefetch(&runs);
       drawer.emoji().UsePrefetch(&emoji);
       drawer.Render(list);

@@ -1,23 +1,24 @@
 // yamikin: the game in a window. `--screenshot FILE.png` takes a picture of a scene (or of a headless script's end
-// state) without any display; `--first-frame-exit` and `--bench-frames N` measure start-up and the steady frame.
+// state) without any display; `--first-frame-exit`, `--bench-frames N` and `--frames N` measure start-up, the steady
+// frame and what the paced loop costs.
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include <SDL.h>
 
 #include "frontends/sdl/font_library.h"
-#include "frontends/sdl/heap_warmer.h"
 #include "frontends/sdl/scene_capture.h"
 #include "frontends/sdl/sdl_game_audio.h"
 #include "frontends/sdl/sdl_window_host.h"
+#include "frontends/sdl/worker_pool.h"
 #include "platform/local_services.h"
 #include "platform/sprite_catalogue.h"
 #include "scenes/game_app.h"
@@ -36,6 +37,7 @@ struct CommandLine {
   std::string script;
   bool firstFrameExit = false;
   long benchFrames = 0;
+  long frames = 0;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -143,23 +145,15 @@ int TakeScreenshot(const CommandLine& line, int width, int height) {
 }
 
 int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_point launched) {
-  // Starting is a relay across threads, so the first frame waits for as little as possible: the fonts load on their
-  // own thread (bold face first) and the sprites are read on another from the very start, while this one starts SDL
-  // and builds the game; the first frame is then stepped and its pictures and lettering prepared on workers while
-  // this thread opens the window.
-  //
-  // The heap is warmed for the window's surface (a software renderer draws into it; the window is no larger than the
-  // portrait screen unless asked) and the first frame's textures.
-  const std::size_t frameBytes = width > 0 && height > 0
-                                     ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u
-                                     : static_cast<std::size_t>(Screen::LogicalSize.x * Screen::LogicalSize.y) * 4u;
-  constexpr std::size_t kFirstFrameTextureBytes = 6u << 20;
-  constexpr int kWarmingThreads = 4;
-  HeapWarmer warmer(frameBytes + kFirstFrameTextureBytes, kWarmingThreads);
+  // The fonts open and the sprites are read on the start-up pool while this thread starts SDL and builds the game;
+  // the first frame is then stepped and its pictures and lettering prepared on the pool while this thread opens the
+  // window. With two cores or fewer the pool has no workers and all of it happens here, in that order.
+  // The pool's threads end once the first frame is on screen.
+  auto pool = std::make_unique<WorkerPool>(WorkerPool::WorkersFor(WorkerPool::AvailableCores()));
   FontLibrary fonts;
-  fonts.OpenInBackground(FontLibrary::Probe());
+  fonts.OpenInBackground(FontLibrary::Probe(), *pool);
   std::optional<SpriteCatalogue> sprites;
-  std::thread spriteLoader([&sprites, &line] { sprites = LoadSprites(line.game); });
+  std::future<void> spritesRead = pool->Submit([&sprites, &line] { sprites = LoadSprites(line.game); });
   const char* noDisplay = nullptr;
   std::string sdlError;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -169,7 +163,7 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
     noDisplay = "SDL found only its off-screen video driver";
   }
   if (noDisplay != nullptr) {
-    spriteLoader.join();
+    spritesRead.wait();
     std::string ignored;
     fonts.Join(ignored);
     PrintNoDisplay(noDisplay);
@@ -178,6 +172,11 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
   WindowSettings settings;
   settings.width = width;
   settings.height = height;
+  if (line.benchFrames > 0) {
+    // Frames as fast as they come, to measure one.
+    settings.vsync = false;
+    settings.paced = false;
+  }
   // Video is up, so the display is known: the output scale the window will most likely have.
   const float scale = SdlWindowHost::ExpectedScale(settings);
 
@@ -188,7 +187,7 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
   } catch (const std::exception& e) {
     error = std::string("the game could not start: ") + e.what();
   }
-  spriteLoader.join();
+  spritesRead.wait();
   std::string fontError;
   if (!sprites || !app) {
     fonts.Join(fontError);
@@ -215,8 +214,7 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
   if (line.gallery) engine.scenes().LoadSceneNow(kGallerySceneName);
 
   SdlWindowHost host(*sprites, fonts);
-  host.PrepareFirstFrame(engine, scale);
-  warmer.Release();
+  host.PrepareFirstFrame(engine, scale, *pool);
   const bool windowOpen = host.Open(settings, error);
   // The fonts may still be loading: the first frame waits for each face when it needs it.
   if (!windowOpen || fonts.LoadFailed(fontError)) {
@@ -237,6 +235,7 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
     app->Quit();
     return 1;
   }
+  pool.reset();
 
   if (line.benchFrames > 0) {
     constexpr long kWarmUpFrames = 30;
@@ -247,7 +246,9 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
     std::printf("%ld frames of \"%s\" on renderer %s: %.2f ms per frame, %.0f frames per second\n", frames,
                 engine.scenes().ActiveScene() ? engine.scenes().ActiveScene()->name().c_str() : "",
                 host.RendererName().c_str(), perFrame, 1000.0 / perFrame);
-  } else if (!line.firstFrameExit) {
+  } else if (line.frames > 1) {
+    host.Run(engine, line.frames - 1);
+  } else if (line.frames == 0 && !line.firstFrameExit) {
     host.Run(engine);
   }
   // Closing the window is the app quitting: components hear it and every store is written and synced. A store that
@@ -282,6 +283,8 @@ int main(int argc, char** argv) {
   auto* firstFrame = cli.add_flag("--first-frame-exit", line.firstFrameExit,
                                   "quit right after the first presented frame and print how long it took");
   cli.add_option("--bench-frames", line.benchFrames, "run this many frames, print the time per frame and quit")
+      ->excludes(firstFrame);
+  cli.add_option("--frames", line.frames, "run this many frames as when playing (paced to the display), then quit")
       ->excludes(firstFrame);
   CLI11_PARSE(cli, argc, argv);
 

@@ -7,7 +7,7 @@
 const TextureCache::Entry* EmojiCache::Get(std::string_view cluster) {
   const std::uint64_t key = TextureCache::Hash(cluster, 0xE40u);
   if (TextureCache::Entry* hit = cache_.Find(key, cluster)) return hit->texture != nullptr ? hit : nullptr;
-    // A picture decoded ahead needs no font here, which may still be loading.
+  // A picture decoded ahead needs no font here, which may still be loading.
   scratch_.assign(cluster);
   SDL_Surface* surface = prefetch_ != nullptr && prefetch_->Has(cluster) ? prefetch_->Take(cluster) : nullptr;
   TTF_Font* font = surface == nullptr ? fonts_.Emoji() : nullptr;

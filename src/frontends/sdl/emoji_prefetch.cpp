@@ -5,6 +5,7 @@
 
 #include "frontends/sdl/font_library.h"
 #include "frontends/sdl/text_layout.h"
+#include "frontends/sdl/worker_pool.h"
 #include "platform/sprite_catalogue.h"
 
 std::vector<std::string> EmojiPrefetch::ClustersIn(const DrawList& list, const SpriteCatalogue& catalogue) {
@@ -40,16 +41,15 @@ void EmojiPrefetch::AddJobs(std::vector<std::string> clusters) {
   // Keys view the jobs' own strings; reserving above keeps them in place.
 }
 
-EmojiPrefetch::EmojiPrefetch(const FontLibrary& fonts, std::vector<std::string> clusters) {
+EmojiPrefetch::EmojiPrefetch(const FontLibrary& fonts, std::vector<std::string> clusters, WorkerPool& pool) {
   AddJobs(std::move(clusters));
-  const int count = std::min(FontLibrary::kWorkerEmojiFaces, static_cast<int>(jobs_.size()));
-  for (int i = 0; i < count; ++i) {
-    workers_.emplace_back([this, &fonts, i] { Work(fonts.WorkerEmoji(i)); });
-  }
+  const int count =
+      std::min({FontLibrary::kWorkerEmojiFaces, std::max(pool.Workers(), 1), static_cast<int>(jobs_.size())});
+  for (int i = 0; i < count; ++i) tasks_.push_back(pool.Submit([this, &fonts, i] { Work(fonts.WorkerEmoji(i)); }));
 }
 
 EmojiPrefetch::~EmojiPrefetch() {
-  for (std::thread& worker : workers_) worker.join();
+  for (std::future<void>& task : tasks_) task.wait();
   for (Job& job : jobs_) {
     if (!job.taken && job.surface != nullptr) SDL_FreeSurface(job.surface);
   }

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <future>
 #include <unordered_map>
 #include <vector>
 
@@ -15,10 +15,11 @@
 
 class FontLibrary;
 class SpriteCatalogue;
+class WorkerPool;
 
 // Colour emoji pictures decoded ahead of drawing. Decoding one from the emoji font costs about half a millisecond,
-// and the title alone shows over a dozen, so the first frame hands the clusters it is about to draw to a few worker
-// threads, each with its own emoji font object, and meanwhile draws everything else. Workers make surfaces only;
+// and the title alone shows over a dozen, so the first frame hands the clusters it is about to draw to a few tasks
+// of the start-up pool, each with its own emoji font object, and meanwhile draws everything else. Workers make surfaces only;
 // textures are made from them on the drawing thread, which waits for a picture only when it reaches one that is
 // still being decoded.
 class EmojiPrefetch {
@@ -27,9 +28,10 @@ class EmojiPrefetch {
   // inside texts, in the order they appear.
   static std::vector<std::string> ClustersIn(const DrawList& list, const SpriteCatalogue& catalogue);
 
-  // Starts decoding the clusters on the library's worker emoji fonts, one thread each; a worker waits for the
-  // library to have its font open. Without an emoji font Take returns nullptr.
-  EmojiPrefetch(const FontLibrary& fonts, std::vector<std::string> clusters);
+  // Starts decoding the clusters on the library's worker emoji fonts, one task each (one task on this thread when
+  // the pool has no workers); a task waits for the library to have its font open. Without an emoji font Take
+  // returns nullptr.
+  EmojiPrefetch(const FontLibrary& fonts, std::vector<std::string> clusters, WorkerPool& pool);
   // Waits for the workers and frees any picture nobody took.
   ~EmojiPrefetch();
   EmojiPrefetch(const EmojiPrefetch&) = delete;
@@ -40,8 +42,8 @@ class EmojiPrefetch {
   // The decoded picture, waiting for it if a worker is still on it; the caller owns the surface. nullptr when the
   // cluster was never asked for, was already taken, or the font has no picture for it.
   SDL_Surface* Take(std::string_view cluster);
-  // How many workers were started.
-  std::size_t Workers() const { return workers_.size(); }
+  // How many tasks were started.
+  std::size_t Workers() const { return tasks_.size(); }
 
  private:
   struct Job {
@@ -56,7 +58,7 @@ class EmojiPrefetch {
 
   std::vector<Job> jobs_;
   std::unordered_map<std::string_view, std::size_t> index_;
-  std::vector<std::thread> workers_;
+  std::vector<std::future<void>> tasks_;
   mutable std::mutex mutex_;
   std::condition_variable finished_;
   std::size_t next_ = 0;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "frontends/sdl/worker_pool.h"
 #include "platform/log.h"
 
 namespace {
@@ -44,7 +45,11 @@ FontPaths FontLibrary::Probe() {
 }
 
 FontLibrary::~FontLibrary() {
-  if (loader_.joinable()) loader_.join();
+  // A loading task still queued or running uses this library; under the lock, so its last notification is over.
+  {
+    std::unique_lock<std::mutex> lock(loadMutex_);
+    loadProgress_.wait(lock, [this] { return settled_.load() == kAllStages; });
+  }
   std::lock_guard<std::mutex> lock(OpenLock());
   for (Face& face : faces_) {
     if (face.font != nullptr) TTF_CloseFont(face.font);
@@ -62,71 +67,85 @@ std::mutex& FontLibrary::OpenLock() {
 }
 
 bool FontLibrary::Open(const FontPaths& paths, std::string& error) {
-  OpenInBackground(paths);
+  if (BeginLoading(paths)) Load(paths, kWorkerEmojiFaces);
   return Join(error);
 }
 
-void FontLibrary::OpenInBackground(const FontPaths& paths) {
-  if (loader_.joinable()) loader_.join();
+void FontLibrary::OpenInBackground(const FontPaths& paths, WorkerPool& pool) {
+  if (!BeginLoading(paths)) return;
+  const int workerEmojiFaces = std::min(pool.Workers(), kWorkerEmojiFaces);
+  pool.Submit([this, paths, workerEmojiFaces] { Load(paths, workerEmojiFaces); });
+}
+
+void FontLibrary::Settle(unsigned stages, bool result, const std::string& error) {
+  // Notified under the lock: once the last stage is settled the library may be destroyed, and the destructor
+  // takes this lock first.
+  std::lock_guard<std::mutex> lock(loadMutex_);
+  if ((settled_.load() | stages) == kAllStages) {
+    loadResult_ = result;
+    loadError_ = error;
+  }
+  settled_.fetch_or(stages);
+  loadProgress_.notify_all();
+}
+
+bool FontLibrary::BeginLoading(const FontPaths& paths) {
+  WaitFor(kAllStages);  // a loading under way ends first
   {
     std::lock_guard<std::mutex> lock(loadMutex_);
     settled_.store(0);
     loadResult_ = false;
     loadError_.clear();
   }
-  // Settles stages (what was asked for is open, or will not be) and wakes whoever waits for them; the last one
-  // carries the outcome.
-  const auto settle = [this](unsigned stages, bool result, const std::string& error) {
-    {
-      std::lock_guard<std::mutex> lock(loadMutex_);
-      if ((settled_.load() | stages) == kAllStages) {
-        loadResult_ = result;
-        loadError_ = error;
-      }
-      settled_.fetch_or(stages);
-    }
-    loadProgress_.notify_all();
-  };
   if (!ttfStarted_) {
     if (TTF_Init() != 0) {
-      settle(kAllStages, false, std::string("fonts: SDL_ttf failed to start: ") + TTF_GetError());
-      return;
+      Settle(kAllStages, false, std::string("fonts: SDL_ttf failed to start: ") + TTF_GetError());
+      return false;
     }
     ttfStarted_ = true;
   }
   if (!Readable(paths.regular)) {
-    settle(kAllStages, false,
+    Settle(kAllStages, false,
            "fonts: Noto Sans CJK JP regular not found (install fonts-noto-cjk or set YAMIKIN_FONT_REGULAR)" +
                (paths.regular.empty() ? std::string() : ": " + paths.regular));
-    return;
+    return false;
   }
   regularPath_ = paths.regular;
   boldPath_ = Readable(paths.bold) ? paths.bold : paths.regular;
   if (boldPath_ != paths.bold) Log::Warning("fonts: bold face not found; bold text uses the regular face");
-  loader_ = std::thread([this, paths, settle] {
-    // The bold face first: the first thing the title draws is its bold lettering. Only this thread touches a font
-    // until its stage is settled.
+  return true;
+}
+
+void FontLibrary::Load(const FontPaths& paths, int workerEmojiFaces) {
+  // The bold face first: the first thing the title draws is its bold lettering.
+  {
+    std::lock_guard<std::mutex> lease(faces_[1].lease);
     if (OpenedFace(32, true, 0) == nullptr) Log::Warning("fonts: cannot open " + boldPath_ + ": " + TTF_GetError());
-    settle(kBoldStage, true, {});
-    // The emoji fonts next: they open in a fraction of a millisecond, and pictures are decoded ahead with them.
-    if (Readable(paths.emoji)) {
-      std::lock_guard<std::mutex> lock(OpenLock());
-      emoji_ = TTF_OpenFont(paths.emoji.c_str(), kEmojiPixelSize);
-      if (emoji_ == nullptr) Log::Warning("fonts: cannot open " + paths.emoji + ": " + TTF_GetError());
-      if (emoji_ != nullptr) emojiPath_ = paths.emoji;
-      for (int i = 0; i < kWorkerEmojiFaces && emoji_ != nullptr; ++i) {
-        workerEmoji_[i] = TTF_OpenFont(paths.emoji.c_str(), kEmojiPixelSize);
-      }
-    } else {
-      Log::Warning("fonts: Noto Color Emoji not found (install fonts-noto-color-emoji or set YAMIKIN_FONT_EMOJI)");
+  }
+  Settle(kBoldStage, true, {});
+  // The emoji fonts next: they open in a fraction of a millisecond, and pictures are decoded ahead with them.
+  if (Readable(paths.emoji)) {
+    std::lock_guard<std::mutex> lock(OpenLock());
+    emoji_ = TTF_OpenFont(paths.emoji.c_str(), kEmojiPixelSize);
+    if (emoji_ == nullptr) Log::Warning("fonts: cannot open " + paths.emoji + ": " + TTF_GetError());
+    if (emoji_ != nullptr) emojiPath_ = paths.emoji;
+    for (int i = 0; i < workerEmojiFaces && emoji_ != nullptr; ++i) {
+      workerEmoji_[i] = TTF_OpenFont(paths.emoji.c_str(), kEmojiPixelSize);
     }
-    settle(kEmojiStage, true, {});
-    if (OpenedFace(32, false, 0) == nullptr) {
-      settle(kAllStages, false, "fonts: cannot open " + regularPath_ + ": " + TTF_GetError());
-      return;
-    }
-    settle(kRegularStage, true, {});
-  });
+  } else {
+    Log::Warning("fonts: Noto Color Emoji not found (install fonts-noto-color-emoji or set YAMIKIN_FONT_EMOJI)");
+  }
+  Settle(kEmojiStage, true, {});
+  bool regularOpen = false;
+  {
+    std::lock_guard<std::mutex> lease(faces_[0].lease);
+    regularOpen = OpenedFace(32, false, 0) != nullptr;
+  }
+  if (!regularOpen) {
+    Settle(kAllStages, false, "fonts: cannot open " + regularPath_ + ": " + TTF_GetError());
+    return;
+  }
+  Settle(kRegularStage, true, {});
 }
 
 void FontLibrary::WaitFor(unsigned stage) const {
@@ -135,10 +154,7 @@ void FontLibrary::WaitFor(unsigned stage) const {
   loadProgress_.wait(lock, [this, stage] { return (settled_.load() & stage) == stage; });
 }
 
-bool FontLibrary::WaitForFace(bool bold) {
-  WaitFor(bold ? kBoldStage : kRegularStage);
-  return faces_[bold ? 1 : 0].font != nullptr;
-}
+bool FontLibrary::WaitForFace(bool bold) { return Lease(bold).Open(); }
 
 bool FontLibrary::LoadFailed(std::string& error) const {
   std::lock_guard<std::mutex> lock(loadMutex_);
@@ -148,7 +164,7 @@ bool FontLibrary::LoadFailed(std::string& error) const {
 }
 
 bool FontLibrary::Join(std::string& error) {
-  if (loader_.joinable()) loader_.join();
+  WaitFor(kAllStages);
   std::lock_guard<std::mutex> lock(loadMutex_);
   if (!loadResult_) error = loadError_;
   return loadResult_;
@@ -169,9 +185,28 @@ const std::string& FontLibrary::EmojiPath() const {
   return emojiPath_;
 }
 
-TTF_Font* FontLibrary::Text(int pixelSize, bool bold, int outlinePixels) {
+FontLibrary::WeightLease FontLibrary::Lease(bool bold) {
   WaitFor(bold ? kBoldStage : kRegularStage);
-  return OpenedFace(pixelSize, bold, outlinePixels);
+  return WeightLease(*this, bold ? 1 : 0);
+}
+
+FontLibrary::WeightLease::WeightLease(FontLibrary& library, int weight)
+    : library_(&library), weight_(weight), lock_(library.faces_[weight].lease) {}
+
+bool FontLibrary::WeightLease::Open() const { return library_->faces_[weight_].font != nullptr; }
+
+TTF_Font* FontLibrary::WeightLease::Face(int pixelSize, int outlinePixels) {
+  return library_->OpenedFace(pixelSize, weight_ == 1, outlinePixels);
+}
+
+int FontLibrary::WeightLease::Ascent(int pixelSize) {
+  auto& ascents = library_->faces_[weight_].ascents;
+  if (const auto found = ascents.find(pixelSize); found != ascents.end()) return found->second;
+  TTF_Font* font = Face(pixelSize);
+  if (font == nullptr) return -1;
+  const int ascent = TTF_FontAscent(font);
+  ascents.emplace(pixelSize, ascent);
+  return ascent;
 }
 
 TTF_Font* FontLibrary::OpenedFace(int pixelSize, bool bold, int outlinePixels) {
@@ -194,14 +229,4 @@ TTF_Font* FontLibrary::OpenedFace(int pixelSize, bool bold, int outlinePixels) {
     face.outline = outlinePixels;
   }
   return face.font;
-}
-
-int FontLibrary::Ascent(int pixelSize, bool bold) {
-  const std::uint32_t key = static_cast<std::uint32_t>(pixelSize) | (bold ? 1u << 31 : 0u);
-  if (const auto found = ascents_.find(key); found != ascents_.end()) return found->second;
-  TTF_Font* font = Text(pixelSize, bold);
-  if (font == nullptr) return -1;
-  const int ascent = TTF_FontAscent(font);
-  ascents_.emplace(key, ascent);
-  return ascent;
 }

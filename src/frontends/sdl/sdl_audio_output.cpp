@@ -20,10 +20,9 @@ void SdlAudioOutput::WaitForClips() {
 int SdlAudioOutput::CurrentMusicNumber() {
   if (device_ == 0 || !ClipsReady()) return -1;
   SDL_LockAudioDevice(device_);
-  const AudioClip* playing = mixer_.CurrentMusic();
+  const int playing = mixer_.CurrentMusic() != nullptr ? playingMusic_ : -1;
   SDL_UnlockAudioDevice(device_);
-  if (playing == nullptr) return -1;
-  return static_cast<int>(playing - clips_->music.data());
+  return playing;
 }
 
 bool SdlAudioOutput::OpenDevice() {
@@ -57,7 +56,7 @@ bool SdlAudioOutput::Open() {
   synthesis_ = std::thread([clips = clips_, rate = spec_.freq] {
     const SoundSynth synth(rate);
     clips->effects = synth.Effects();
-    clips->music = synth.MusicTracks();
+    clips->songs = synth.Songs();
     clips->ready.store(true, std::memory_order_release);
   });
   SDL_PauseAudioDevice(device_, 0);
@@ -67,7 +66,8 @@ bool SdlAudioOutput::Open() {
 void SdlAudioOutput::Callback(void* self, Uint8* stream, int bytes) {
   auto* output = static_cast<SdlAudioOutput*>(self);
   if (output->pendingMusic_.load(std::memory_order_relaxed) >= 0 && output->ClipsReady()) {
-    output->mixer_.PlayMusic(output->MusicClip(output->pendingMusic_.exchange(-1)));
+    output->playingMusic_ = output->pendingMusic_.exchange(-1);
+    output->mixer_.PlayMusic(output->MusicClip(output->playingMusic_));
   }
   const int channels = output->spec_.channels;
   const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * static_cast<std::size_t>(channels));
@@ -75,9 +75,9 @@ void SdlAudioOutput::Callback(void* self, Uint8* stream, int bytes) {
 }
 
 const AudioClip* SdlAudioOutput::MusicClip(int number) const {
-  const auto& music = clips_->music;
-  if (number < 0 || music.empty()) return nullptr;
-  return &music[static_cast<std::size_t>(number) % music.size()];
+  const auto& songs = clips_->songs;
+  if (number < 0 || songs.size() != static_cast<std::size_t>(SoundSynth::kSongCount)) return nullptr;
+  return &songs[static_cast<std::size_t>(SoundSynth::SongOf(number))];
 }
 
 void SdlAudioOutput::PlayMusic(int number) {
@@ -87,6 +87,7 @@ void SdlAudioOutput::PlayMusic(int number) {
   SDL_LockAudioDevice(device_);
   if (ClipsReady()) {
     pendingMusic_.store(-1);
+    playingMusic_ = wrapped;
     mixer_.PlayMusic(MusicClip(wrapped));
   } else {
     pendingMusic_.store(wrapped);
@@ -122,6 +123,7 @@ void SdlAudioOutput::StopMusic() {
   if (device_ == 0) return;
   SDL_LockAudioDevice(device_);
   pendingMusic_.store(-1);
+  playingMusic_ = -1;
   mixer_.PlayMusic(nullptr);
   SDL_UnlockAudioDevice(device_);
 }

@@ -10,10 +10,11 @@
 #include "frontends/sdl/audio_clip.h"
 #include "frontends/sdl/audio_mixer.h"
 
-// The game's sound through SDL: synthesises every effect and track once at start-up for the device's rate, then
+// The game's sound through SDL: synthesises every effect and song once at start-up for the device's rate, then
 // mixes them in our own callback. With no usable audio device it falls back to SDL's silent driver and the game
-// runs on unchanged. The synthesis (about half a second of work) runs beside the game so the first frame does not
-// wait for it: effects asked for before it is done are skipped, the music asked for starts as soon as it is there.
+// runs on unchanged. The synthesis (a few hundred milliseconds of work) runs beside the game so the first frame
+// does not wait for it: effects asked for before it is done are skipped, the music asked for starts as soon as it
+// is there.
 class SdlAudioOutput {
  public:
   SdlAudioOutput() = default;
@@ -52,7 +53,7 @@ class SdlAudioOutput {
   // closed before the synthesis ends lets it finish on its own.
   struct Clips {
     std::vector<AudioClip> effects;
-    std::vector<AudioClip> music;
+    std::vector<AudioClip> songs;  // by SoundSynth::SongOf
     std::atomic<bool> ready{false};
   };
 
@@ -69,5 +70,7 @@ class SdlAudioOutput {
   std::thread synthesis_;
   // The music asked for before the clips were ready (-1: none); the callback starts it once they are.
   std::atomic<int> pendingMusic_{-1};
+  // The track number playing (-1: none), under the device lock: two tracks may share one song's clip.
+  int playingMusic_ = -1;
   AudioMixer mixer_;
 };

@@ -8,6 +8,7 @@
 #include "frontends/sdl/letterbox.h"
 #include "frontends/sdl/shape_prefetch.h"
 #include "frontends/sdl/text_run_prefetch.h"
+#include "frontends/sdl/worker_pool.h"
 #include "platform/engine.h"
 #include "platform/screen.h"
 
@@ -18,8 +19,6 @@ namespace {
 constexpr double kLongestFrameSeconds = 1.0 / 3.0;
 // While minimised the loop wakes this often even without events.
 constexpr int kMinimisedWaitMilliseconds = 250;
-// Threads painting its procedural shapes.
-constexpr int kShapeWorkers = 3;
 
 // A portrait window of the screen's shape that fills most of the display's height.
 void FitToDisplay(int& width, int& height) {
@@ -66,8 +65,21 @@ bool SdlWindowHost::Open(const WindowSettings& settings, std::string& error) {
     return false;
   }
   drawer_ = std::make_unique<DrawListRenderer>(renderer_, catalogue_, fonts_);
+  paced_ = settings.paced;
+  UpdateRefresh();
   UpdateGeometry();
   return true;
+}
+
+void SdlWindowHost::UpdateRefresh() {
+  SDL_DisplayMode mode{};
+  int hz = 0;
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0) hz = mode.refresh_rate;
+  if (hz <= 0) {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) hz = mode.refresh_rate;
+  }
+  pacer_.SetPeriod(FramePacer::PeriodFor(hz));
 }
 
 float SdlWindowHost::ExpectedScale(const WindowSettings& settings) {
@@ -77,27 +89,22 @@ float SdlWindowHost::ExpectedScale(const WindowSettings& settings) {
   return Letterbox::Fit(Screen::LogicalSize, width, height).Scale();
 }
 
-float SdlWindowHost::OutputScale() const {
-  int pixelWidth = 0;
-  int pixelHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
-  return Letterbox::Fit(list_.screenSize, pixelWidth, pixelHeight).Scale();
-}
-
-void SdlWindowHost::PrepareFirstFrame(Engine& engine, float scale) {
+void SdlWindowHost::PrepareFirstFrame(Engine& engine, float scale, WorkerPool& pool) {
   lastFrameCounter_ = SDL_GetPerformanceCounter();
   engine.Step(0.0);
   engine.BuildDrawList(list_);
-  StartPrefetch(scale);
+  StartPrefetch(scale, pool);
   prepared_ = true;
 }
 
-void SdlWindowHost::StartPrefetch(float scale) {
-  // The first frame decodes every emoji and renders every text run it shows, and paints its shapes; workers do
-  // that while this thread opens the window, makes textures and draws.
-  runs_ = std::make_unique<TextRunPrefetch>(fonts_, TextRunPrefetch::TextsIn(list_, scale));
-  shapes_ = std::make_unique<ShapePrefetch>(list_, catalogue_, scale, kShapeWorkers);
-  emoji_ = std::make_unique<EmojiPrefetch>(fonts_, EmojiPrefetch::ClustersIn(list_, catalogue_));
+void SdlWindowHost::StartPrefetch(float scale, WorkerPool& pool) {
+  // The first frame decodes every emoji and renders every text run it shows, and paints its shapes; the pool does
+  // that while this thread opens the window, makes textures and draws. With no workers to spare the frame does it
+  // all itself, once, as it draws.
+  if (pool.Workers() == 0) return;
+  runs_ = std::make_unique<TextRunPrefetch>(fonts_, TextRunPrefetch::TextsIn(list_, scale), pool);
+  shapes_ = std::make_unique<ShapePrefetch>(list_, catalogue_, scale, pool);
+  emoji_ = std::make_unique<EmojiPrefetch>(fonts_, EmojiPrefetch::ClustersIn(list_, catalogue_), pool);
 }
 
 void SdlWindowHost::DrawFirstFrame() {
@@ -116,7 +123,9 @@ void SdlWindowHost::DrawFirstFrame() {
 }
 
 void SdlWindowHost::Present() {
+  presentBegan_ = FramePacer::Clock::now();
   SDL_RenderPresent(renderer_);
+  presentEnded_ = FramePacer::Clock::now();
   // Pointer events until the next frame land on what this frame showed.
   UpdateGeometry();
 }
@@ -178,6 +187,7 @@ void SdlWindowHost::HandleWindowEvent(const SDL_WindowEvent& event, Engine& engi
       if (engine.IsPaused()) engine.Resume();
       // The time spent minimised is not a frame.
       lastFrameCounter_ = 0;
+      pacer_.Restart();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       engine.SetFocus(true);
@@ -191,6 +201,9 @@ void SdlWindowHost::HandleWindowEvent(const SDL_WindowEvent& event, Engine& engi
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       UpdateGeometry();
       break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      UpdateRefresh();
+      break;
     default:
       break;
   }
@@ -198,12 +211,6 @@ void SdlWindowHost::HandleWindowEvent(const SDL_WindowEvent& event, Engine& engi
 
 void SdlWindowHost::DrawAndPresent(Engine& engine) {
   engine.BuildDrawList(list_);
-  if (firstFrame_) {
-    firstFrame_ = false;
-    StartPrefetch(OutputScale());
-    DrawFirstFrame();
-    return;
-  }
   drawer_->Render(list_);
   Present();
 }
@@ -214,9 +221,9 @@ long SdlWindowHost::Run(Engine& engine, long maxFrames) {
   if (prepared_ && !closed_) {
     // The frame stepped ahead goes out as it is; events that came meanwhile are handled for the next one.
     prepared_ = false;
-    firstFrame_ = false;
     DrawFirstFrame();
     ++presented;
+    if (paced_ && (maxFrames <= 0 || presented < maxFrames)) pacer_.SleepAfterPresent(presentBegan_, presentEnded_);
   }
   while (!closed_ && (maxFrames <= 0 || presented < maxFrames)) {
     SDL_Event event;
@@ -232,6 +239,8 @@ long SdlWindowHost::Run(Engine& engine, long maxFrames) {
     engine.Step(std::min(delta, kLongestFrameSeconds));
     DrawAndPresent(engine);
     ++presented;
+    // Not after the last frame asked for: whoever asked has things to do.
+    if (paced_ && (maxFrames <= 0 || presented < maxFrames)) pacer_.SleepAfterPresent(presentBegan_, presentEnded_);
   }
   return presented;
 }

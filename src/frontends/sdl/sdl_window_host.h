@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "frontends/sdl/frame_pacer.h"
 #include "frontends/sdl/pointer_router.h"
 #include "platform/draw_list.h"
 
@@ -15,12 +16,16 @@ class FontLibrary;
 class ShapePrefetch;
 class SpriteCatalogue;
 class TextRunPrefetch;
+class WorkerPool;
 
 struct WindowSettings {
   // Window size in window coordinates; 0 × 0 fits a portrait window into the display.
   int width = 0;
   int height = 0;
   bool vsync = true;
+  // Between frames the loop sleeps until the next is due (at the display's refresh) when presenting does not wait
+  // for it; off, frames follow each other as fast as they are made (to measure a frame's cost).
+  bool paced = true;
   std::string title = "闇金屋";
 };
 
@@ -40,17 +45,20 @@ class SdlWindowHost {
   // Output pixels per logical unit a window opened with these settings will most likely have (its drawable size is
   // known only once it is open). SDL video must be initialised.
   static float ExpectedScale(const WindowSettings& settings);
-  // Steps the engine for the first frame and starts preparing what that frame shows at `scale` on worker threads
-  // (text waits for its font to finish loading), so the caller can open the window meanwhile. Run then draws that
-  // frame first, before it handles any event. Guesses that turn out wrong (another scale) cost only their work.
-  void PrepareFirstFrame(Engine& engine, float scale);
+  // Steps the engine for the first frame and, when the start-up pool has workers, starts preparing what that frame
+  // shows at `scale` on it (text waits for its font to finish loading), so the caller can open the window
+  // meanwhile; without workers the frame makes it all as it draws. Run then draws that frame first, before it
+  // handles any event; the pool must last until then. Guesses that turn out wrong (another scale) cost only their
+  // work.
+  void PrepareFirstFrame(Engine& engine, float scale, WorkerPool& pool);
 
   // Tells the game what the event means. False when the player closed the window.
   bool HandleEvent(const SDL_Event& event, Engine& engine);
   // Builds the engine's draw list, draws it and presents it.
   void DrawAndPresent(Engine& engine);
-  // The frame loop: events, one engine step of the real time since the last frame, draw, present (paced by vsync;
-  // while minimised it waits for events instead). Runs until the window is closed, or for `maxFrames` presented
+  // The frame loop: events, one engine step of the real time since the last frame, draw, present, then sleep
+  // until the next frame is due unless presenting waited for the display (see FramePacer); while minimised it
+  // waits for events instead. Runs until the window is closed, or for `maxFrames` presented
   // frames when that is above 0. Returns the frames presented.
   long Run(Engine& engine, long maxFrames = 0);
   bool Closed() const { return closed_; }
@@ -63,8 +71,9 @@ class SdlWindowHost {
  private:
   void UpdateGeometry();
   void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine);
-  float OutputScale() const;
-  void StartPrefetch(float scale);
+  void StartPrefetch(float scale, WorkerPool& pool);
+  // The display's refresh, for the pacer.
+  void UpdateRefresh();
   void DrawFirstFrame();
   void Present();
 
@@ -76,7 +85,10 @@ class SdlWindowHost {
   DrawList list_;
   PointerRouter pointer_;
   std::uint64_t lastFrameCounter_ = 0;
-  bool firstFrame_ = true;
+  FramePacer pacer_{FramePacer::PeriodFor(0)};
+  bool paced_ = true;
+  FramePacer::Clock::time_point presentBegan_{};
+  FramePacer::Clock::time_point presentEnded_{};
   bool prepared_ = false;  // list_ holds the first frame, stepped and built ahead
   std::unique_ptr<TextRunPrefetch> runs_;
   std::unique_ptr<ShapePrefetch> shapes_;

@@ -5,9 +5,10 @@
 #include "frontends/sdl/shape_rasterizer.h"
 #include "frontends/sdl/sprite_painter.h"
 #include "frontends/sdl/text_run_style.h"
+#include "frontends/sdl/worker_pool.h"
 #include "platform/sprite_catalogue.h"
 
-ShapePrefetch::ShapePrefetch(const DrawList& list, const SpriteCatalogue& catalogue, float scale, int threads) {
+ShapePrefetch::ShapePrefetch(const DrawList& list, const SpriteCatalogue& catalogue, float scale, WorkerPool& pool) {
   for (const DrawCommand& command : list.commands) {
     if (command.kind != DrawKind::Sprite || command.color.a <= 0.0f || command.rect.width <= 0.0f ||
         command.rect.height <= 0.0f) {
@@ -34,12 +35,12 @@ ShapePrefetch::ShapePrefetch(const DrawList& list, const SpriteCatalogue& catalo
   std::stable_sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
     return static_cast<long>(a.width) * a.height > static_cast<long>(b.width) * b.height;
   });
-  const int count = std::min(threads, static_cast<int>(jobs_.size()));
-  for (int i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
+  const int count = std::min(std::max(pool.Workers(), 1), static_cast<int>(jobs_.size()));
+  for (int i = 0; i < count; ++i) tasks_.push_back(pool.Submit([this] { Work(); }));
 }
 
 ShapePrefetch::~ShapePrefetch() {
-  for (std::thread& worker : workers_) worker.join();
+  for (std::future<void>& task : tasks_) task.wait();
 }
 
 void ShapePrefetch::Work() {

@@ -4,21 +4,23 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <future>
 #include <vector>
 
 #include "platform/draw_list.h"
 #include "platform/sprite_art.h"
 
 class SpriteCatalogue;
+class WorkerPool;
 
-// The first frame's procedural shapes painted ahead. A large shape takes milliseconds to rasterise, so a few workers
-// paint every shape the frame shows, largest first, into pixel buffers; the drawing thread turns each into a texture
+// The first frame's procedural shapes painted ahead. A large shape takes milliseconds to rasterise, so a few tasks of
+// the start-up pool paint every shape the frame shows, largest first, into pixel buffers; the drawing thread turns each into a texture
 // when it reaches it, waiting only for a shape still being painted. Painting reads the art alone, nothing shared.
 class ShapePrefetch {
  public:
-  // The shape layers of the list's sprites at this output scale (emoji backdrops are left to the drawing).
-  ShapePrefetch(const DrawList& list, const SpriteCatalogue& catalogue, float scale, int threads);
+  // The shape layers of the list's sprites at this output scale (emoji backdrops are left to the drawing), painted
+  // by one task per worker of the pool (one task on this thread when it has none).
+  ShapePrefetch(const DrawList& list, const SpriteCatalogue& catalogue, float scale, WorkerPool& pool);
   ~ShapePrefetch();
   ShapePrefetch(const ShapePrefetch&) = delete;
   ShapePrefetch& operator=(const ShapePrefetch&) = delete;
@@ -44,7 +46,7 @@ class ShapePrefetch {
   void Work();
 
   std::vector<Job> jobs_;
-  std::vector<std::thread> workers_;
+  std::vector<std::future<void>> tasks_;
   std::mutex mutex_;
   std::condition_variable finished_;
   std::size_t next_ = 0;

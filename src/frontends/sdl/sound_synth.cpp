@@ -78,21 +78,33 @@ class Canvas {
   int Rate() const { return rate_; }
 
  private:
+  // Σ sin(2π·phase·k) / k over k = 1, 1 + step, … up to `highest`, leaving out harmonics near the Nyquist limit.
+  // The harmonics come from the fundamental by the angle-addition recurrence, sin(kx) = 2cos(x)·sin((k−1)x) −
+  // sin((k−2)x): one sine and one cosine a sample instead of one sine per harmonic.
+  double Harmonics(double phase, double hz, int highest, int step) const {
+    const double x = 2.0 * kPi * phase;
+    const double twoCos = 2.0 * std::cos(x);
+    double previous = 0.0;  // sin((k−1)x)
+    double current = std::sin(x);  // sin(kx)
+    double sum = 0.0;
+    for (int k = 1; k <= highest && k * hz < rate_ * 0.45; ++k) {
+      if ((k - 1) % step == 0) sum += current / k;
+      const double next = twoCos * current - previous;
+      previous = current;
+      current = next;
+    }
+    return sum;
+  }
+
   double Oscillate(Wave wave, double phase, double t, double hz) {
     switch (wave) {
       case Wave::Sine: return std::sin(2.0 * kPi * phase);
       case Wave::Triangle: return 1.0 - 4.0 * std::fabs(phase - 0.5);
-      case Wave::Square: {
+      case Wave::Square:
         // A few odd harmonics: square-ish, without the harsh aliasing of a hard edge.
-        double v = 0.0;
-        for (int k = 1; k <= 7 && k * hz < rate_ * 0.45; k += 2) v += std::sin(2.0 * kPi * phase * k) / k;
-        return v * 1.1;
-      }
-      case Wave::Saw: {
-        double v = 0.0;
-        for (int k = 1; k <= 8 && k * hz < rate_ * 0.45; ++k) v += std::sin(2.0 * kPi * phase * k) / k;
-        return v * 0.6;
-      }
+        return Harmonics(phase, hz, 7, 2) * 1.1;
+      case Wave::Saw:
+        return Harmonics(phase, hz, 8, 1) * 0.6;
       case Wave::Bell:
         return std::sin(2.0 * kPi * phase) + 0.35 * std::sin(2.0 * kPi * phase * 2.76) * std::exp(-6.0 * t) +
                0.2 * std::sin(2.0 * kPi * phase * 5.4) * std::exp(-10.0 * t);
@@ -411,11 +423,16 @@ AudioClip SoundSynth::Effect(int number) const {
   }
 }
 
+int SoundSynth::SongOf(int musicNumber) {
+  const int track = ((musicNumber % kMusicCount) + kMusicCount) % kMusicCount;
+  return track <= 1 ? 0 : track - 1;
+}
+
 AudioClip SoundSynth::Music(int number) const {
-  switch (((number % kMusicCount) + kMusicCount) % kMusicCount) {
-    case 2: return RenderSong(sampleRate_, CollectingSong());
-    case 3: return RenderSong(sampleRate_, StorySong());
-    case 4: return RenderSong(sampleRate_, FeverSong());
+  switch (SongOf(number)) {
+    case 1: return RenderSong(sampleRate_, CollectingSong());
+    case 2: return RenderSong(sampleRate_, StorySong());
+    case 3: return RenderSong(sampleRate_, FeverSong());
     default: return RenderSong(sampleRate_, MarketSong());
   }
 }
@@ -426,8 +443,11 @@ std::vector<AudioClip> SoundSynth::Effects() const {
   return clips;
 }
 
-std::vector<AudioClip> SoundSynth::MusicTracks() const {
-  std::vector<AudioClip> clips;
-  for (int i = 0; i < kMusicCount; ++i) clips.push_back(Music(i));
+std::vector<AudioClip> SoundSynth::Songs() const {
+  std::vector<AudioClip> clips(kSongCount);
+  for (int track = 0; track < kMusicCount; ++track) {
+    AudioClip& clip = clips[static_cast<std::size_t>(SongOf(track))];
+    if (clip.samples.empty()) clip = Music(track);
+  }
   return clips;
 }

@@ -12,6 +12,10 @@ class SoundSynth {
  public:
   static constexpr int kEffectCount = 7;
   static constexpr int kMusicCount = 5;
+  // Distinct songs among the tracks: both market tracks play the same song.
+  static constexpr int kSongCount = 4;
+  // The song a track number (any integer, taken modulo kMusicCount) plays, below kSongCount.
+  static int SongOf(int musicNumber);
   // Loudest sample of any clip, leaving headroom for mixing music and effects.
   static constexpr float kPeak = 0.8f;
 
@@ -20,7 +24,8 @@ class SoundSynth {
   AudioClip Effect(int number) const;
   AudioClip Music(int number) const;
   std::vector<AudioClip> Effects() const;
-  std::vector<AudioClip> MusicTracks() const;
+  // One clip per song, by SongOf: a song two tracks share is synthesised and kept once.
+  std::vector<AudioClip> Songs() const;
 
   // A tune in a small note language, e.g. "C5/2 E5 r G5/4": note name with octave (sharps as C#5), or r for a
   // rest; "/n" gives the length in eighths (1 when left out). Returns (midi note or -1, eighths) pairs.

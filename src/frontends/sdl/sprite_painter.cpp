@@ -105,7 +105,7 @@ SpritePainter::Layer SpritePainter::ShapeTexture(const SpriteArt& art, float pix
       TextureCache::Hash(art.name, (static_cast<std::uint64_t>(tint & 0xFFFFFFu) << 40) |
                                        (static_cast<std::uint64_t>(w) << 20) | static_cast<std::uint64_t>(h));
   if (TextureCache::Entry* hit = shapes_.Find(key, art.name)) return {hit->texture, hit->width, hit->height};
-    if (prefetch_ == nullptr || !prefetch_->Take(art.name, w, h, size.unitsToPixels, tint, pixels_)) {
+  if (prefetch_ == nullptr || !prefetch_->Take(art.name, w, h, size.unitsToPixels, tint, pixels_)) {
     ShapeRasterizer::Paint(art, w, h, size.unitsToPixels, pixels_);
     ShapeRasterizer::Tint(pixels_, tint);
   }

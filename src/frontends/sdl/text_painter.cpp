@@ -2,34 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <SDL_ttf.h>
 
 #include "frontends/sdl/emoji_cache.h"
 #include "frontends/sdl/font_library.h"
 #include "frontends/sdl/quad_blitter.h"
-#include "frontends/sdl/text_run_prefetch.h"
+#include "frontends/sdl/text_ahead.h"
 #include "frontends/sdl/text_run_renderer.h"
-
-int TextPainter::PixelSize(const DrawCommand& command, float scale) {
-  return static_cast<int>(std::lround(command.fontSize * scale));
-}
-
-int TextPainter::OutlinePixels(const DrawCommand& command, float scale) {
-  const bool outlined = command.outlineColor.a > 0.0f && command.outlineWidth > 0.0f;
-  return outlined ? std::clamp(static_cast<int>(std::lround(command.outlineWidth * scale)), 1, 255) : 0;
-}
-
-TextRunStyle TextPainter::RunStyle(const DrawCommand& command, float scale) {
-  TextRunStyle style;
-  style.pixelSize = PixelSize(command, scale);
-  style.bold = command.bold;
-  style.outlinePixels = OutlinePixels(command, scale);
-  style.fill = TextRunStyle::Rgb(command.color);
-  // The outline keeps its own alpha relative to the letters; the text's alpha applies to both when drawn.
-  style.outline = style.outlinePixels > 0 ? TextRunStyle::Argb(command.outlineColor) : 0u;
-  return style;
-}
 
 void TextPainter::BeginFrame(std::uint64_t frame) {
   frame_ = frame;
@@ -53,29 +34,39 @@ std::uint64_t TextPainter::LayoutKey(const DrawCommand& command, int pixelSize, 
   return TextureCache::Hash(command.text, salt);
 }
 
-const TextLayoutResult& TextPainter::KeepLayout(const DrawCommand& command, int pixelSize, float maxWidth,
-                                                TextLayoutResult layout) {
-  CachedLayout& cached = layouts_[LayoutKey(command, pixelSize, maxWidth)];
-  cached.text = command.text;
-  cached.lastUsedFrame = frame_ + 1;
-  cached.layout = std::move(layout);
-  return cached.layout;
-}
-
-const TextLayoutResult& TextPainter::LayoutFor(const DrawCommand& command, int pixelSize, float maxWidth) {
+const TextLayoutResult& TextPainter::LayoutFor(const DrawCommand& command, int pixelSize, float maxWidth,
+                                               int& ascent) {
   CachedLayout& cached = layouts_[LayoutKey(command, pixelSize, maxWidth)];
   if (cached.lastUsedFrame != 0 && cached.text == command.text) {
     cached.lastUsedFrame = frame_ + 1;
+    ascent = cached.ascent;
     return cached.layout;
   }
   cached.text = command.text;
   cached.lastUsedFrame = frame_ + 1;
+  if (ahead_ != nullptr) {
+    if (auto prepared = ahead_->TakeLayout(command.text, pixelSize, command.bold, command.wrap, maxWidth)) {
+      cached.ascent = ascent = prepared->ascent;
+      cached.layout = std::move(prepared->layout);
+      return cached.layout;
+    }
+  }
+  // The weight's face is leased only for what must be measured with it; emoji are measured by their pictures.
+  std::optional<FontLibrary::WeightLease> lease;
+  const auto face = [&]() -> TTF_Font* {
+    if (!lease) lease.emplace(fonts_.Lease(command.bold));
+    return lease->Face(pixelSize);
+  };
   const float emojiHeight = static_cast<float>(pixelSize) * kEmojiHeight;
   TextLayout::Layout(
       command.text, maxWidth, command.wrap,
       [&](std::string_view piece, bool emoji) {
-        if (emoji) return EmojiWidth(piece, emojiHeight);
-        TTF_Font* font = fonts_.Text(pixelSize, command.bold);
+        if (emoji) {
+          // A picture may still be on its way from another thread: not waited for with the face held.
+          lease.reset();
+          return EmojiWidth(piece, emojiHeight);
+        }
+        TTF_Font* font = face();
         if (font == nullptr) return 0.0f;
         scratch_.assign(piece);
         int w = 0;
@@ -84,6 +75,10 @@ const TextLayoutResult& TextPainter::LayoutFor(const DrawCommand& command, int p
         return static_cast<float>(w);
       },
       cached.layout);
+  if (!lease) lease.emplace(fonts_.Lease(command.bold));
+  cached.ascent = ascent = lease->Ascent(pixelSize);
+  // A size the face cannot take is not kept, so it is tried again rather than drawn without letters for ever.
+  if (ascent < 0) cached.lastUsedFrame = 0;
   return cached.layout;
 }
 
@@ -94,11 +89,8 @@ const TextureCache::Entry* TextPainter::RunTexture(std::string_view text, const 
   if (TextureCache::Entry* hit = runs_.Find(key, text)) return hit->texture != nullptr ? hit : nullptr;
   scratch_.assign(text);
   SDL_Texture* texture = nullptr;
-  SDL_Surface* surface = prefetch_ != nullptr ? prefetch_->Take(text, style) : nullptr;
-  if (surface == nullptr) {
-    if (prefetch_ != nullptr) prefetch_->FinishWeight(style.bold);
-    surface = TextRunRenderer::Render(fonts_, scratch_, style);
-  }
+  SDL_Surface* surface = ahead_ != nullptr ? ahead_->Take(text, style) : nullptr;
+  if (surface == nullptr) surface = TextRunRenderer::Render(fonts_, scratch_, style);
   if (surface != nullptr) {
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
@@ -114,31 +106,16 @@ const TextureCache::Entry* TextPainter::RunTexture(std::string_view text, const 
 bool TextPainter::Draw(const DrawCommand& command, const Letterbox& letterbox, const SDL_Rect& visible) {
   if (command.text.empty() || command.color.a <= 0.0f) return false;
   const float scale = letterbox.Scale();
-  const int pixelSize = PixelSize(command, scale);
-  const TextRunStyle style = RunStyle(command, scale);
+  const TextRunStyle style = TextRunStyle::Of(command, scale);
+  const int pixelSize = style.pixelSize;
   const int outlinePx = style.outlinePixels;
   const float boxWidth = command.rect.width * scale;
   const float boxHeight = command.rect.height * scale;
   const float maxWidth = boxWidth - 2.0f * static_cast<float>(outlinePx);
 
-  // A text prepared ahead comes with its layout; otherwise the weight's face is needed here, and it is the
-  // prefetch's worker's until that is done.
   int ascentPx = -1;
-  const TextLayoutResult* laidOut = nullptr;
-  if (prefetch_ != nullptr) {
-    if (auto ahead = prefetch_->TakeLayout(command.text, pixelSize, command.bold, command.wrap, maxWidth)) {
-      ascentPx = ahead->ascent;
-      laidOut = &KeepLayout(command, pixelSize, maxWidth, std::move(ahead->layout));
-    } else {
-      prefetch_->FinishWeight(command.bold);
-    }
-  }
-  if (laidOut == nullptr) {
-    ascentPx = fonts_.Ascent(pixelSize, command.bold);
-    if (ascentPx < 0) return false;
-    laidOut = &LayoutFor(command, pixelSize, maxWidth);
-  }
-  const TextLayoutResult& layout = *laidOut;
+  const TextLayoutResult& layout = LayoutFor(command, pixelSize, maxWidth, ascentPx);
+  if (ascentPx < 0) return false;
 
   const float lineHeight = static_cast<float>(pixelSize) * kLineAdvance * command.lineSpacing;
   const float totalHeight = lineHeight * static_cast<float>(layout.lines.size());

@@ -14,7 +14,7 @@
 
 class EmojiCache;
 class QuadBlitter;
-class TextRunPrefetch;
+class TextAhead;
 class FontLibrary;
 
 // Draws text commands: lays them out (cached per text, size and box), renders each text run once at the pixel size
@@ -33,16 +33,9 @@ class TextPainter {
   // Draws the text unless all of its lines lie outside `visible` (output pixels); false when nothing was drawn.
   bool Draw(const DrawCommand& command, const Letterbox& letterbox, const SDL_Rect& visible);
   void BeginFrame(std::uint64_t frame);
-  // Layouts and runs prepared ahead are taken from here; the painter finishes a weight's prefetch before it uses
-  // that weight's face itself.
-  // nullptr stops that. The prefetch must outlive its use.
-  void UsePrefetch(TextRunPrefetch* prefetch) { prefetch_ = prefetch; }
-
-  // The pixel size and outline width (0: none) a text command is rendered at, at this output scale.
-  static int PixelSize(const DrawCommand& command, float scale);
-  static int OutlinePixels(const DrawCommand& command, float scale);
-  // How the command's runs are rendered at this output scale.
-  static TextRunStyle RunStyle(const DrawCommand& command, float scale);
+  // Layouts and runs a cache miss asks for before measuring or rendering them here (cache, then these, then the
+  // fonts); nullptr stops that. They must outlive their use.
+  void UsePrefetch(TextAhead* ahead) { ahead_ = ahead; }
   std::size_t CachedRuns() const { return runs_.Size(); }
   std::size_t CachedLayouts() const { return layouts_.size(); }
 
@@ -50,21 +43,20 @@ class TextPainter {
   struct CachedLayout {
     std::string text;
     TextLayoutResult layout;
+    int ascent = -1;
     std::uint64_t lastUsedFrame = 0;
   };
 
   static std::uint64_t LayoutKey(const DrawCommand& command, int pixelSize, float maxWidth);
-  const TextLayoutResult& LayoutFor(const DrawCommand& command, int pixelSize, float maxWidth);
-  // Caches a layout made elsewhere (ahead of the frame) as LayoutFor would have made it.
-  const TextLayoutResult& KeepLayout(const DrawCommand& command, int pixelSize, float maxWidth,
-                                     TextLayoutResult layout);
+  // The command's layout and the face's ascent at its size (-1: the face cannot take the size).
+  const TextLayoutResult& LayoutFor(const DrawCommand& command, int pixelSize, float maxWidth, int& ascent);
   // The fonts are asked for only when something must be measured or rendered: a steady frame leaves them alone.
   const TextureCache::Entry* RunTexture(std::string_view text, const TextRunStyle& style);
   float EmojiWidth(std::string_view cluster, float emojiHeight);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
-  TextRunPrefetch* prefetch_ = nullptr;
+  TextAhead* ahead_ = nullptr;
   EmojiCache& emoji_;
   QuadBlitter& blitter_;
   TextureCache runs_;

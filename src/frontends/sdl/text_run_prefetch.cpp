@@ -6,8 +6,8 @@
 #include <SDL_ttf.h>
 
 #include "frontends/sdl/font_library.h"
-#include "frontends/sdl/text_painter.h"
 #include "frontends/sdl/text_run_renderer.h"
+#include "frontends/sdl/worker_pool.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::vector<TextRunPrefetch::Text> TextRunPrefetch::TextsIn(const DrawList& list
     if (command.kind != DrawKind::Text || command.text.empty() || command.color.a <= 0.0f) continue;
     Text text;
     text.text.assign(command.text);
-    text.style = TextPainter::RunStyle(command, scale);
+    text.style = TextRunStyle::Of(command, scale);
     text.wrap = command.wrap;
     text.maxWidth = command.rect.width * scale - 2.0f * static_cast<float>(text.style.outlinePixels);
     texts.push_back(std::move(text));
@@ -36,7 +36,7 @@ std::vector<TextRunPrefetch::Text> TextRunPrefetch::TextsIn(const DrawList& list
   return texts;
 }
 
-TextRunPrefetch::TextRunPrefetch(FontLibrary& fonts, std::vector<Text> texts, int outlineThreads) {
+TextRunPrefetch::TextRunPrefetch(FontLibrary& fonts, std::vector<Text> texts, WorkerPool& pool) : pool_(pool) {
   jobs_.reserve(texts.size());
   std::vector<TextCluster> clusters;
   for (Text& text : texts) {
@@ -61,22 +61,20 @@ TextRunPrefetch::TextRunPrefetch(FontLibrary& fonts, std::vector<Text> texts, in
     }
     jobs_.push_back(std::move(job));
   }
-  // One worker per weight: each weight is one face, and a face is used by one thread at a time. Everything the
-  // workers read of this object is settled before the first starts.
+  // One task per weight: a weight is one face, leased by one thread at a time. Everything the tasks read of this
+  // object is settled before the first starts.
   bool weights[2] = {false, false};
   for (const Job& job : jobs_) weights[job.text.style.bold ? 1 : 0] = true;
-  weightsRunning_ = (weights[0] ? 1 : 0) + (weights[1] ? 1 : 0);
-  outlineThreads_ = weightsRunning_ > 0 ? std::max(outlineThreads, 0) : 0;
-  for (int i = 0; i < outlineThreads_; ++i) outlineWorkers_.emplace_back([this] { Outline(); });
-  for (const bool bold : {false, true}) {
-    const int weight = bold ? 1 : 0;
-    if (weights[weight]) weightWorkers_[weight] = std::thread([this, &fonts, bold] { Prepare(fonts, bold); });
+  for (const bool bold : {true, false}) {
+    if (weights[bold ? 1 : 0]) Spawn([this, &fonts, bold] { Prepare(fonts, bold); });
   }
 }
 
 TextRunPrefetch::~TextRunPrefetch() {
-  Finish();
-  for (std::thread& worker : outlineWorkers_) worker.join();
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return tasksRunning_ == 0; });
+  }
   for (Job& job : jobs_) {
     for (Run& run : job.runs) {
       if (run.surface != nullptr) SDL_FreeSurface(run.surface);
@@ -84,14 +82,18 @@ TextRunPrefetch::~TextRunPrefetch() {
   }
 }
 
-void TextRunPrefetch::Finish() {
-  FinishWeight(false);
-  FinishWeight(true);
-}
-
-void TextRunPrefetch::FinishWeight(bool bold) {
-  std::thread& worker = weightWorkers_[bold ? 1 : 0];
-  if (worker.joinable()) worker.join();
+void TextRunPrefetch::Spawn(std::function<void()> task) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++tasksRunning_;
+  }
+  pool_.Submit([this, task = std::move(task)] {
+    task();
+    // Notified under the lock: the destructor may end this object as soon as the count reaches zero.
+    std::lock_guard<std::mutex> lock(mutex_);
+    --tasksRunning_;
+    changed_.notify_all();
+  });
 }
 
 void TextRunPrefetch::Settle(Run& run, SDL_Surface* surface) {
@@ -103,80 +105,62 @@ void TextRunPrefetch::Settle(Run& run, SDL_Surface* surface) {
   changed_.notify_all();
 }
 
-void TextRunPrefetch::Prepare(FontLibrary& fonts, bool bold) {
-  const bool faceOpen = fonts.WaitForFace(bold);
-  std::string scratch;
-  for (Job& job : jobs_) {
-    if (job.text.style.bold != bold) continue;
-    const TextRunStyle& style = job.text.style;
-    if (!job.laidOut) {
-      // The same measuring as the painter's, with this worker's face.
-      std::optional<Layout> layout;
-      TTF_Font* font = faceOpen ? fonts.Text(style.pixelSize, bold) : nullptr;
-      if (font != nullptr) {
-        layout.emplace();
-        layout->ascent = TTF_FontAscent(font);
-        TextLayout::Layout(
-            job.text.text, job.text.maxWidth, job.text.wrap,
-            [&](std::string_view piece, bool) {
-              scratch.assign(piece);
-              int w = 0;
-              int h = 0;
-              TTF_SizeUTF8(font, scratch.c_str(), &w, &h);
-              return static_cast<float>(w);
-            },
-            layout->layout);
-      }
-      std::vector<Run> runs;
-      if (layout) {
-        for (const TextRun& run : layout->layout.runs) {
-          if (!run.emoji) runs.push_back(Run{job.text.text.substr(run.begin, run.length), style});
-        }
-      }
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        job.runs = std::move(runs);
-        job.layout = std::move(layout);
-        job.laidOut = true;
-      }
-      changed_.notify_all();
-    }
-    // This job's runs, while the glyphs of its size are still in the face's cache. Only this worker changes the
-    // runs' surfaces until they are settled.
-    for (Run& run : job.runs) {
-      TTF_Font* font = faceOpen ? fonts.Text(style.pixelSize, bold, 0) : nullptr;
-      SDL_Surface* letters =
-          font != nullptr ? TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
-      const bool outlined = letters != nullptr && style.outlinePixels > 0 && (style.outline >> 24) != 0;
-      if (!outlined || outlineThreads_ == 0) {
-        Settle(run, TextRunRenderer::Finish(letters, style));
-        continue;
-      }
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        outlineQueue_.push_back(OutlineWork{&run, letters});
-      }
-      changed_.notify_all();
+void TextRunPrefetch::LayOut(FontLibrary::WeightLease& lease, Job& job, std::string& scratch) {
+  // The same measuring as the painter's.
+  const TextRunStyle& style = job.text.style;
+  std::optional<Layout> layout;
+  TTF_Font* font = lease.Open() ? lease.Face(style.pixelSize) : nullptr;
+  if (font != nullptr) {
+    layout.emplace();
+    layout->ascent = lease.Ascent(style.pixelSize);
+    TextLayout::Layout(
+        job.text.text, job.text.maxWidth, job.text.wrap,
+        [&](std::string_view piece, bool) {
+          scratch.assign(piece);
+          int w = 0;
+          int h = 0;
+          TTF_SizeUTF8(font, scratch.c_str(), &w, &h);
+          return static_cast<float>(w);
+        },
+        layout->layout);
+  }
+  std::vector<Run> runs;
+  if (layout) {
+    for (const TextRun& run : layout->layout.runs) {
+      if (!run.emoji) runs.push_back(Run{job.text.text.substr(run.begin, run.length), style});
     }
   }
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    --weightsRunning_;
+    job.runs = std::move(runs);
+    job.layout = std::move(layout);
+    job.laidOut = true;
   }
   changed_.notify_all();
 }
 
-void TextRunPrefetch::Outline() {
-  for (;;) {
-    OutlineWork work;
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      changed_.wait(lock, [this] { return !outlineQueue_.empty() || weightsRunning_ == 0; });
-      if (outlineQueue_.empty()) return;
-      work = outlineQueue_.front();
-      outlineQueue_.pop_front();
+void TextRunPrefetch::Prepare(FontLibrary& fonts, bool bold) {
+  std::string scratch;
+  for (Job& job : jobs_) {
+    if (job.text.style.bold != bold) continue;
+    const TextRunStyle& style = job.text.style;
+    // Leased text by text, so the drawing thread can have the face between two of them.
+    FontLibrary::WeightLease lease = fonts.Lease(bold);
+    if (!job.laidOut) LayOut(lease, job, scratch);
+    // This job's runs, while the glyphs of its size are still in the face's cache. Only this task changes the
+    // runs' surfaces until they are settled.
+    for (Run& run : job.runs) {
+      TTF_Font* font = lease.Open() ? lease.Face(style.pixelSize) : nullptr;
+      SDL_Surface* letters =
+          font != nullptr ? TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+      const bool outlined = letters != nullptr && style.outlinePixels > 0 && (style.outline >> 24) != 0;
+      if (!outlined) {
+        Settle(run, TextRunRenderer::Finish(letters, style));
+        continue;
+      }
+      // Growing the outline needs no face.
+      Spawn([this, &run, letters] { Settle(run, TextRunRenderer::Finish(letters, run.style)); });
     }
-    Settle(*work.run, TextRunRenderer::Finish(work.letters, work.run->style));
   }
 }
 

@@ -24,9 +24,13 @@ bool Outlined(const TextRunStyle& style) { return style.outlinePixels > 0 && (st
 }  // namespace
 
 SDL_Surface* TextRunRenderer::Render(FontLibrary& fonts, const std::string& text, const TextRunStyle& style) {
-  TTF_Font* font = fonts.Text(style.pixelSize, style.bold, 0);
-  SDL_Surface* letters = font != nullptr ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})
-                                         : nullptr;
+  SDL_Surface* letters = nullptr;
+  {
+    FontLibrary::WeightLease lease = fonts.Lease(style.bold);
+    TTF_Font* font = lease.Face(style.pixelSize);
+    if (font != nullptr) letters = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  }
+  // The outline is grown from the letters alone: the face is free again meanwhile.
   return Finish(letters, style);
 }
 
@@ -35,7 +39,7 @@ SDL_Surface* TextRunRenderer::Finish(SDL_Surface* letters, const TextRunStyle& s
   if (letters == nullptr) return nullptr;
   std::vector<std::uint8_t> outline;
   if (Outlined(style)) OutlineOf(letters, style.outlinePixels, outline);
-  auto* r = Compose(letters, outline, style); return r;
+  return Compose(letters, outline, style);
 }
 
 void TextRunRenderer::OutlineOf(SDL_Surface* letters, int outlinePixels, std::vector<std::uint8_t>& outline) {

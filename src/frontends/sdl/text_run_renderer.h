@@ -13,8 +13,8 @@ class FontLibrary;
 // outline, which is the letters' coverage grown by the outline width (CoverageDilation) in the outline colour.
 class TextRunRenderer {
  public:
-  // The run (ARGB8888, straight alpha; the caller owns it), or nullptr when the font cannot render it. Uses the
-  // style's face of the library: one thread per weight at a time.
+  // The run (ARGB8888, straight alpha; the caller owns it), or nullptr when the font cannot render it. Leases the
+  // style's weight from the library while the letters are rendered.
   static SDL_Surface* Render(FontLibrary& fonts, const std::string& text, const TextRunStyle& style);
   // The letters as the font renders them (white, coverage in alpha) turned into the run: coloured, and laid over
   // their outline when the style has one (the result is then `outlinePixels` larger on every side). Takes `letters`.

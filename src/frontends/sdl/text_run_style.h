@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/color.h"
+#include "platform/draw_list.h"
 
 // How one run of text looks once rendered: its size and weight, its fill colour and its outline (width and colour).
 // A run is rendered in its final colours, the outline beneath the letters, as one picture (TextRunRenderer): copying
@@ -13,6 +14,10 @@ struct TextRunStyle {
   int outlinePixels = 0;         // 0: no outline
   std::uint32_t fill = 0xFFFFFF;  // 0xRRGGBB
   std::uint32_t outline = 0;      // 0xAARRGGBB
+
+  // How a text command's runs are rendered at this output scale, and the pixel size alone.
+  static TextRunStyle Of(const DrawCommand& command, float scale);
+  static int PixelSizeOf(const DrawCommand& command, float scale);
 
   static std::uint32_t Rgb(Color c);
   static std::uint32_t Argb(Color c);

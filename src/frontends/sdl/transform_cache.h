@@ -28,7 +28,7 @@ class TransformCache {
   std::size_t Bytes() const { return bytes_; }
   void Clear();
 
-  static constexpr std::size_t kBudgetBytes = 32u << 20;
+  static constexpr std::size_t kBudgetBytes = 16u << 20;
 
  private:
   // Everything a transform depends on, in whole pixels and quarter degrees, so the same look finds the same entry.
