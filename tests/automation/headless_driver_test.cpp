@@ -80,3 +80,89 @@ TEST(HeadlessDriver, AFolderGivenAsTheScriptIsRefusedBeforeTheGameStarts) {
   EXPECT_EQ(driver.RunFile((folder / "missing.txt").string()), 2);
   EXPECT_NE(err.str().find("cannot read the script"), std::string::npos) << err.str();
 }
+
+TEST(HeadlessDriver, LinesNotUnderstoodStopTheScriptWithTheirReason) {
+  const std::string generic = "unknown command or wrong arguments";
+  struct Case {
+    std::string script;  // the last line is the one refused
+    int line;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"jump", 1, generic},
+      {"wait", 1, generic},
+      {"wait 1 2", 1, generic},
+      {"press", 1, generic},
+      {"press Title/Nowhere", 1, "no object at 'Title/Nowhere' (see 'list')"},
+      {"drag Title/Canvas/StartButton", 1, "drag needs a held pointer: 'press' first"},
+      {"release", 1, "release needs a held pointer"},
+      {"release now", 1, generic},
+      {"pause now", 1, generic},
+      {"dump all", 1, generic},
+      {"network maybe", 1, generic},
+      {"language", 1, generic},
+      {"ads fill maybe", 1, generic},
+      {"ads next later", 1, generic},
+      {"purchase gem00 maybe", 1, generic},
+      {"purchase gem00 fail", 1, "purchase PRODUCT fail REASON"},
+      {"purchase gem00 fail Bogus", 1, "unknown purchase failure reason 'Bogus'"},
+      {"remote fetch later", 1, "remote fetch ok|fail|throttle"},
+      {"remote greeting", 1, generic},
+      {"start", 1, "the game is already running"},
+      {"kill\nwait 1", 2, "'wait' needs a running game: the app was killed; use 'start'"},
+      {"kill\nrestart", 2, "'restart' needs a running game"},
+  };
+  for (const Case& c : cases) {
+    const DriverRun run = RunScript(c.script + "\ndump\n");
+    const std::string refused = c.script.substr(c.script.rfind('\n') + 1);
+    EXPECT_EQ(run.exitCode, 2) << c.script;
+    EXPECT_NE(run.err.find("error: " + c.reason), std::string::npos) << c.script << "\n" << run.err;
+    EXPECT_NE(run.err.find("check.txt:" + std::to_string(c.line) + ": " + refused), std::string::npos)
+        << c.script << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << c.script << ": the script ran on";
+  }
+}
+
+TEST(HeadlessDriver, TheWorldsSettingsReachTheDeviceAndOutlastAKill) {
+  ScratchFolder folder;
+  std::ostringstream out;
+  std::ostringstream err;
+  HeadlessDriver driver(Options(folder), out, err);
+  std::istringstream script("network off\nlanguage en\nkill\nstart\npause\n");
+  ASSERT_EQ(driver.Run(script, "check.txt"), 0) << err.str();
+  Engine& engine = driver.app()->engine();
+  EXPECT_FALSE(engine.device().IsNetworkReachable());
+  EXPECT_EQ(engine.device().SystemLanguage(), "en");
+  EXPECT_TRUE(engine.IsPaused());
+  ASSERT_TRUE(driver.Execute("resume"));
+  EXPECT_FALSE(engine.IsPaused());
+  ASSERT_TRUE(driver.Execute("network on"));
+  EXPECT_TRUE(engine.device().IsNetworkReachable());
+}
+
+TEST(HeadlessDriver, RemoteValuesTakeTheRestOfTheLineAndTheNextFetchEndsAsScripted) {
+  ScratchFolder folder;
+  std::ostringstream out;
+  std::ostringstream err;
+  HeadlessDriver driver(Options(folder), out, err);
+  std::istringstream script("remote greeting  hello   there \nremote fetch fail\n");
+  ASSERT_EQ(driver.Run(script, "check.txt"), 0) << err.str();
+  RemoteConfig& remote = driver.app()->engine().remoteConfig();
+  std::vector<RemoteFetchEnd> ends;
+  const auto fetch = [&] {
+    remote.Fetch(0.0, [&ends](RemoteFetchEnd end) { ends.push_back(end); });
+    ASSERT_TRUE(driver.Execute("wait 0.1")) << err.str();
+  };
+  fetch();
+  EXPECT_EQ(remote.Info().failure, RemoteFetchFailure::Error);
+  ASSERT_TRUE(driver.Execute("remote fetch throttle"));
+  fetch();
+  EXPECT_EQ(remote.Info().failure, RemoteFetchFailure::Throttled);
+  ASSERT_TRUE(driver.Execute("clock +86400"));
+  ASSERT_TRUE(driver.Execute("remote fetch ok"));
+  fetch();
+  EXPECT_EQ(ends, (std::vector<RemoteFetchEnd>{RemoteFetchEnd::Faulted, RemoteFetchEnd::Faulted,
+                                                RemoteFetchEnd::Completed}));
+  remote.Activate();
+  EXPECT_EQ(remote.Value("greeting"), "hello   there");
+}
