@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -191,134 +192,191 @@ std::optional<Vec2> HeadlessDriver::PointOf(const std::string& path) {
 }
 
 bool HeadlessDriver::Execute(const std::string& line) {
-  const std::vector<std::string> w = Words(line);
-  const std::string& command = w[0];
-  const std::size_t n = w.size();
+  const std::vector<std::string> words = Words(line);
+  const auto& commands = Commands();
+  const auto found = words.empty() ? commands.end() : commands.find(words[0]);
+  if (found == commands.end()) return NotUnderstood();
+  const Command& command = found->second;
+  if (command.needsApp && !RequireApp(words[0])) return false;
+  if (words.size() < command.minWords || words.size() > command.maxWords) return NotUnderstood();
+  return (this->*command.run)(Line{line, words});
+}
 
-  if (command == "start") {
-    if (app_) return Fail("the game is already running");
-    return StartApp();
-  }
-  if (command == "restart") {
-    if (!RequireApp(command)) return false;
-    StopApp(true);
-    return StartApp();
-  }
-  if (command == "kill") {
-    if (!RequireApp(command)) return false;
-    StopApp(false);
-    return true;
-  }
-  if (command == "network" && n == 2 && OnOff(w[1])) {
-    world_.networkOn = *OnOff(w[1]);
-    if (app_) ApplyWorld();
-    return true;
-  }
-  if (command == "language" && n == 2) {
-    world_.language = w[1];
-    if (app_) ApplyWorld();
-    return true;
-  }
-  if (!RequireApp(command)) return false;
-  Engine& engine = app_->engine();
-  LocalServices& services = *services_;
+const std::map<std::string, HeadlessDriver::Command, std::less<>>& HeadlessDriver::Commands() {
+  constexpr std::size_t any = std::numeric_limits<std::size_t>::max();
+  using D = HeadlessDriver;
+  static const std::map<std::string, Command, std::less<>> commands = {
+      {"start", {&D::Start, 1, any, false}},      {"restart", {&D::Restart, 1, any, true}},
+      {"kill", {&D::Kill, 1, any, true}},         {"network", {&D::Network, 2, 2, false}},
+      {"language", {&D::Language, 2, 2, false}},  {"wait", {&D::Wait, 2, 2, true}},
+      {"clock", {&D::MoveClock, 2, 2, true}},     {"press", {&D::Press, 2, 2, true}},
+      {"click", {&D::Click, 2, 2, true}},         {"drag", {&D::Drag, 2, 2, true}},
+      {"release", {&D::Release, 1, 1, true}},     {"pause", {&D::Pause, 1, 1, true}},
+      {"resume", {&D::Resume, 1, 1, true}},       {"ads", {&D::Ads, 3, 3, true}},
+      {"purchase", {&D::Purchase, 3, 4, true}},   {"remote", {&D::Remote, 3, any, true}},
+      {"list", {&D::List, 1, 1, true}},           {"dump", {&D::Dump, 1, 1, true}},
+  };
+  return commands;
+}
 
-  if (command == "wait" && n == 2) {
-    const auto seconds = ScriptNumber::ParsePlainDecimal(w[1]);
-    if (!seconds) return Fail("wait takes a plain decimal number of seconds (e.g. 2 or 0.5), got '" + w[1] + "'");
-    if (*seconds > MaxWaitSeconds) {
-      return Fail("wait runs at most " + std::to_string(static_cast<long>(MaxWaitSeconds)) +
-                  " seconds (a day) at a time; longer absences are 'clock +SECONDS'");
-    }
-    Frames(*seconds);
-    return true;
+bool HeadlessDriver::NotUnderstood() { return Fail("unknown command or wrong arguments (see docs/automation.md)"); }
+
+bool HeadlessDriver::Start(const Line&) {
+  if (app_) return Fail("the game is already running");
+  return StartApp();
+}
+
+bool HeadlessDriver::Restart(const Line&) {
+  StopApp(true);
+  return StartApp();
+}
+
+bool HeadlessDriver::Kill(const Line&) {
+  StopApp(false);
+  return true;
+}
+
+bool HeadlessDriver::Network(const Line& line) {
+  const auto on = OnOff(line.words[1]);
+  if (!on) return NotUnderstood();
+  world_.networkOn = *on;
+  if (app_) ApplyWorld();
+  return true;
+}
+
+bool HeadlessDriver::Language(const Line& line) {
+  world_.language = line.words[1];
+  if (app_) ApplyWorld();
+  return true;
+}
+
+bool HeadlessDriver::Wait(const Line& line) {
+  const std::string& text = line.words[1];
+  const auto seconds = ScriptNumber::ParsePlainDecimal(text);
+  if (!seconds) return Fail("wait takes a plain decimal number of seconds (e.g. 2 or 0.5), got '" + text + "'");
+  if (*seconds > MaxWaitSeconds) {
+    return Fail("wait runs at most " + std::to_string(static_cast<long>(MaxWaitSeconds)) +
+                " seconds (a day) at a time; longer absences are 'clock +SECONDS'");
   }
-  if (command == "clock" && n == 2 && (w[1][0] == '+' || w[1][0] == '-')) {
-    const auto seconds = ScriptNumber::ParsePlainDecimal(w[1].substr(1));
-    if (!seconds) return Fail("clock takes +SECONDS or -SECONDS in plain decimal (e.g. +3600), got '" + w[1] + "'");
-    if (*seconds > MaxClockStepSeconds) {
-      return Fail("clock moves at most " + std::to_string(static_cast<long long>(MaxClockStepSeconds)) +
-                  " seconds (a hundred years) at a time");
-    }
-    engine.deviceClock().Advance(w[1][0] == '+' ? *seconds : -*seconds);
-    return true;
+  Frames(*seconds);
+  return true;
+}
+
+bool HeadlessDriver::MoveClock(const Line& line) {
+  const std::string& step = line.words[1];
+  if (step[0] != '+' && step[0] != '-') return NotUnderstood();
+  const auto seconds = ScriptNumber::ParsePlainDecimal(step.substr(1));
+  if (!seconds) return Fail("clock takes +SECONDS or -SECONDS in plain decimal (e.g. +3600), got '" + step + "'");
+  if (*seconds > MaxClockStepSeconds) {
+    return Fail("clock moves at most " + std::to_string(static_cast<long long>(MaxClockStepSeconds)) +
+                " seconds (a hundred years) at a time");
   }
-  if ((command == "press" || command == "click" || command == "drag") && n == 2) {
-    const auto point = PointOf(w[1]);
-    if (!point) return false;
-    if (command == "drag") {
-      if (!engine.pointer().IsDown()) return Fail("drag needs a held pointer: 'press' first");
-      // Several small moves, as a finger slides, so drag thresholds and hovering see the way.
-      const Vec2 from = engine.pointer().Position();
-      for (int i = 1; i <= 4; ++i) engine.pointer().QueueMove(Vec2::Lerp(from, *point, static_cast<float>(i) / 4.0f));
-      Frame();
-      return true;
-    }
-    engine.pointer().QueueMove(*point);
-    engine.pointer().QueueDown(*point);
-    if (command == "click") engine.pointer().QueueUp(*point);
-    Frame();
-    return true;
-  }
-  if (command == "release" && n == 1) {
-    if (!engine.pointer().IsDown()) return Fail("release needs a held pointer");
-    engine.pointer().QueueUp(engine.pointer().Position());
-    Frame();
-    return true;
-  }
-  if (command == "pause" && n == 1) {
-    engine.Pause();
-    return true;
-  }
-  if (command == "resume" && n == 1) {
-    engine.Resume();
-    return true;
-  }
-  if (command == "ads" && n == 3 && w[1] == "fill" && OnOff(w[2])) {
-    world_.adsFill = *OnOff(w[2]);
+  app_->engine().deviceClock().Advance(step[0] == '+' ? *seconds : -*seconds);
+  return true;
+}
+
+bool HeadlessDriver::Press(const Line& line) { return TouchDown(line.words[1], false); }
+
+bool HeadlessDriver::Click(const Line& line) { return TouchDown(line.words[1], true); }
+
+bool HeadlessDriver::TouchDown(const std::string& path, bool lift) {
+  const auto point = PointOf(path);
+  if (!point) return false;
+  PointerInput& pointer = app_->engine().pointer();
+  pointer.QueueMove(*point);
+  pointer.QueueDown(*point);
+  if (lift) pointer.QueueUp(*point);
+  Frame();
+  return true;
+}
+
+bool HeadlessDriver::Drag(const Line& line) {
+  const auto point = PointOf(line.words[1]);
+  if (!point) return false;
+  PointerInput& pointer = app_->engine().pointer();
+  if (!pointer.IsDown()) return Fail("drag needs a held pointer: 'press' first");
+  // Several small moves, as a finger slides, so drag thresholds and hovering see the way.
+  const Vec2 from = pointer.Position();
+  for (int i = 1; i <= 4; ++i) pointer.QueueMove(Vec2::Lerp(from, *point, static_cast<float>(i) / 4.0f));
+  Frame();
+  return true;
+}
+
+bool HeadlessDriver::Release(const Line&) {
+  PointerInput& pointer = app_->engine().pointer();
+  if (!pointer.IsDown()) return Fail("release needs a held pointer");
+  pointer.QueueUp(pointer.Position());
+  Frame();
+  return true;
+}
+
+bool HeadlessDriver::Pause(const Line&) {
+  app_->engine().Pause();
+  return true;
+}
+
+bool HeadlessDriver::Resume(const Line&) {
+  app_->engine().Resume();
+  return true;
+}
+
+bool HeadlessDriver::Ads(const Line& line) {
+  const std::string& what = line.words[1];
+  const std::string& how = line.words[2];
+  if (what == "fill" && OnOff(how)) {
+    world_.adsFill = *OnOff(how);
     ApplyWorld();
     return true;
   }
-  if (command == "ads" && n == 3 && w[1] == "next" && (w[2] == "reward" || w[2] == "close")) {
-    services.ads.SetNextRewardedOutcome(w[2] == "reward" ? RewardedOutcome::Reward : RewardedOutcome::Close);
+  if (what == "next" && (how == "reward" || how == "close")) {
+    services_->ads.SetNextRewardedOutcome(how == "reward" ? RewardedOutcome::Reward : RewardedOutcome::Close);
     return true;
   }
-  if (command == "purchase" && (n == 3 || n == 4) && (w[2] == "ok" || w[2] == "fail")) {
-    if (w[2] == "ok") {
-      services.purchases.SetNextOutcome(w[1], PurchaseOutcome::Completed);
-      return true;
-    }
-    if (n != 4) return Fail("purchase PRODUCT fail REASON");
-    const auto reason = Purchases::ParseReason(w[3]);
-    if (!reason) return Fail("unknown purchase failure reason '" + w[3] + "'");
-    services.purchases.SetNextOutcome(w[1], PurchaseOutcome::Failed, *reason);
+  return NotUnderstood();
+}
+
+bool HeadlessDriver::Purchase(const Line& line) {
+  const std::vector<std::string>& w = line.words;
+  if (w[2] == "ok") {
+    services_->purchases.SetNextOutcome(w[1], PurchaseOutcome::Completed);
     return true;
   }
-  if (command == "remote" && n == 3 && w[1] == "fetch") {
-    if (w[2] == "ok") services.remoteConfig.SetNextFetchOutcome(RemoteFetchOutcome::Ok);
-    else if (w[2] == "fail") services.remoteConfig.SetNextFetchOutcome(RemoteFetchOutcome::Fail);
-    else if (w[2] == "throttle") services.remoteConfig.SetNextFetchOutcome(RemoteFetchOutcome::Throttle);
+  if (w[2] != "fail") return NotUnderstood();
+  if (w.size() != 4) return Fail("purchase PRODUCT fail REASON");
+  const auto reason = Purchases::ParseReason(w[3]);
+  if (!reason) return Fail("unknown purchase failure reason '" + w[3] + "'");
+  services_->purchases.SetNextOutcome(w[1], PurchaseOutcome::Failed, *reason);
+  return true;
+}
+
+bool HeadlessDriver::Remote(const Line& line) {
+  const std::vector<std::string>& w = line.words;
+  if (w.size() == 3 && w[1] == "fetch") {
+    LocalRemoteConfig& remote = services_->remoteConfig;
+    if (w[2] == "ok") remote.SetNextFetchOutcome(RemoteFetchOutcome::Ok);
+    else if (w[2] == "fail") remote.SetNextFetchOutcome(RemoteFetchOutcome::Fail);
+    else if (w[2] == "throttle") remote.SetNextFetchOutcome(RemoteFetchOutcome::Throttle);
     else return Fail("remote fetch ok|fail|throttle");
     return true;
   }
-  if (command == "remote" && n >= 3) {
-    // The value is the rest of the line, so it may hold spaces.
-    const std::size_t at = line.find(w[1], line.find("remote") + 6) + w[1].size();
-    services.remoteConfig.SetValue(w[1], Trim(line.substr(at)));
-    return true;
-  }
-  if (command == "list" && n == 1) {
-    List();
-    return true;
-  }
-  if (command == "dump" && n == 1) {
-    Dump();
-    return true;
-  }
-  return Fail("unknown command or wrong arguments (see docs/automation.md)");
+  // The value is the rest of the line, so it may hold spaces.
+  const std::string& text = line.text;
+  const std::size_t at = text.find(w[1], text.find("remote") + 6) + w[1].size();
+  services_->remoteConfig.SetValue(w[1], Trim(text.substr(at)));
+  return true;
 }
 
-void HeadlessDriver::List() {
+bool HeadlessDriver::List(const Line&) {
+  PrintObjects();
+  return true;
+}
+
+bool HeadlessDriver::Dump(const Line&) {
+  PrintState();
+  return true;
+}
+
+void HeadlessDriver::PrintObjects() {
   app_->engine().scenes().ForEachScene([this](Scene& scene) {
     for (const auto& root : scene.roots()) {
       Walk(*root, [this](const GameObject& o) {
@@ -330,7 +388,7 @@ void HeadlessDriver::List() {
   });
 }
 
-void HeadlessDriver::Dump() {
+void HeadlessDriver::PrintState() {
   Engine& engine = app_->engine();
   nlohmann::ordered_json j;
   j["scene"] = engine.scenes().ActiveScene() ? engine.scenes().ActiveScene()->name() : "";

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,17 +48,54 @@ class HeadlessDriver {
     bool adsFill = true;
   };
 
+  // One script line as its command sees it: the words (the command's name first) and the whole line, for a
+  // command whose last argument is the rest of the line.
+  struct Line {
+    const std::string& text;
+    const std::vector<std::string>& words;
+  };
+  struct Command {
+    bool (HeadlessDriver::*run)(const Line&);
+    // How many words the line may have, the name included.
+    std::size_t minWords;
+    std::size_t maxWords;
+    // Refused after 'kill' until 'start'; the world's settings are not, as they outlast the app.
+    bool needsApp;
+  };
+  static const std::map<std::string, Command, std::less<>>& Commands();
+
+  bool Start(const Line& line);
+  bool Restart(const Line& line);
+  bool Kill(const Line& line);
+  bool Network(const Line& line);
+  bool Language(const Line& line);
+  bool Wait(const Line& line);
+  bool MoveClock(const Line& line);
+  bool Press(const Line& line);
+  bool Click(const Line& line);
+  bool Drag(const Line& line);
+  bool Release(const Line& line);
+  bool Pause(const Line& line);
+  bool Resume(const Line& line);
+  bool Ads(const Line& line);
+  bool Purchase(const Line& line);
+  bool Remote(const Line& line);
+  bool List(const Line& line);
+  bool Dump(const Line& line);
+
   bool StartApp();
   void StopApp(bool quit);
   bool RequireApp(const std::string& command);
   void Frames(double seconds);
   void Frame();
+  bool TouchDown(const std::string& path, bool lift);
   GameObject* Resolve(const std::string& path);
   std::optional<Vec2> PointOf(const std::string& path);
   void ApplyWorld();
-  void List();
-  void Dump();
+  void PrintObjects();
+  void PrintState();
   bool Fail(const std::string& message);
+  bool NotUnderstood();
 
   GameOptions options_;
   std::string startScene_;

@@ -111,6 +111,8 @@ TEST(HeadlessDriver, LinesNotUnderstoodStopTheScriptWithTheirReason) {
       {"start", 1, "the game is already running"},
       {"kill\nwait 1", 2, "'wait' needs a running game: the app was killed; use 'start'"},
       {"kill\nrestart", 2, "'restart' needs a running game"},
+      {"kill\nfrobnicate", 2, generic},  // a typo is a typo, whether the game runs or not
+      {"kill\nnetwork maybe", 2, generic},
   };
   for (const Case& c : cases) {
     const DriverRun run = RunScript(c.script + "\ndump\n");
