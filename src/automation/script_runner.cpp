@@ -1,4 +1,4 @@
-#include "automation/headless_driver.h"
+#include "automation/script_runner.h"
 
 #include <cmath>
 #include <filesystem>
@@ -60,7 +60,7 @@ void Walk(const GameObject& o, Fn&& fn) {
 
 }  // namespace
 
-HeadlessDriver::HeadlessDriver(GameOptions options, std::ostream& out, std::ostream& err, std::string startScene)
+ScriptRunner::ScriptRunner(GameOptions options, std::ostream& out, std::ostream& err, std::string startScene)
     : options_(std::move(options)),
       startScene_(std::move(startScene)),
       out_(out),
@@ -70,12 +70,12 @@ HeadlessDriver::HeadlessDriver(GameOptions options, std::ostream& out, std::ostr
   options_.clockStart = clockNow_;
 }
 
-HeadlessDriver::~HeadlessDriver() {
+ScriptRunner::~ScriptRunner() {
   if (app_) StopApp(true);
   logScope_.reset();
 }
 
-int HeadlessDriver::Run(std::istream& script, const std::string& scriptName) {
+int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
   if (!StartApp()) return 1;
   std::string raw;
   int lineNumber = 0;
@@ -91,7 +91,7 @@ int HeadlessDriver::Run(std::istream& script, const std::string& scriptName) {
   return 0;
 }
 
-int HeadlessDriver::RunFile(const std::string& path) {
+int ScriptRunner::RunFile(const std::string& path) {
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) {
     err_ << "error: the script \"" << path << "\" is a folder; give the script file itself\n";
@@ -105,12 +105,12 @@ int HeadlessDriver::RunFile(const std::string& path) {
   return Run(file, path);
 }
 
-bool HeadlessDriver::Fail(const std::string& message) {
+bool ScriptRunner::Fail(const std::string& message) {
   err_ << "error: " << message << "\n";
   return false;
 }
 
-bool HeadlessDriver::StartApp() {
+bool ScriptRunner::StartApp() {
   try {
     options_.clockStart = clockNow_;
     app_ = std::make_unique<GameApp>(options_);
@@ -133,7 +133,7 @@ bool HeadlessDriver::StartApp() {
   return true;
 }
 
-void HeadlessDriver::StopApp(bool quit) {
+void ScriptRunner::StopApp(bool quit) {
   if (!app_) return;
   clockNow_ = app_->engine().deviceClock().Now();
   if (quit) {
@@ -145,25 +145,25 @@ void HeadlessDriver::StopApp(bool quit) {
   services_ = nullptr;
 }
 
-void HeadlessDriver::ApplyWorld() {
+void ScriptRunner::ApplyWorld() {
   LocalServices& services = *services_;
   services.device.SetNetworkReachable(world_.networkOn);
   services.device.SetSystemLanguage(world_.language);
   services.ads.SetFill(world_.adsFill);
 }
 
-bool HeadlessDriver::RequireApp(const std::string& command) {
+bool ScriptRunner::RequireApp(const std::string& command) {
   if (app_) return true;
   return Fail("'" + command + "' needs a running game: the app was killed; use 'start'");
 }
 
-void HeadlessDriver::Frame() {
+void ScriptRunner::Frame() {
   Engine& engine = app_->engine();
   engine.deviceClock().Advance(FrameSeconds);
   engine.Step(FrameSeconds);
 }
 
-void HeadlessDriver::Frames(double seconds) {
+void ScriptRunner::Frames(double seconds) {
   const auto count = static_cast<long>(std::llround(seconds / FrameSeconds));
   for (long i = 0; i < count && app_; ++i) {
     if (app_->engine().IsPaused()) {
@@ -175,13 +175,13 @@ void HeadlessDriver::Frames(double seconds) {
   }
 }
 
-GameObject* HeadlessDriver::Resolve(const std::string& path) {
+GameObject* ScriptRunner::Resolve(const std::string& path) {
   GameObject* o = app_->engine().scenes().FindObject(path);
   if (o == nullptr) Fail("no object at '" + path + "' (see 'list')");
   return o;
 }
 
-std::optional<Vec2> HeadlessDriver::PointOf(const std::string& path) {
+std::optional<Vec2> ScriptRunner::PointOf(const std::string& path) {
   GameObject* o = Resolve(path);
   if (o == nullptr) return std::nullopt;
   if (!o->activeInHierarchy()) {
@@ -191,7 +191,7 @@ std::optional<Vec2> HeadlessDriver::PointOf(const std::string& path) {
   return o->WorldRect().center();
 }
 
-bool HeadlessDriver::Execute(const std::string& line) {
+bool ScriptRunner::Execute(const std::string& line) {
   const std::vector<std::string> words = Words(line);
   const auto& commands = Commands();
   const auto found = words.empty() ? commands.end() : commands.find(words[0]);
@@ -202,9 +202,9 @@ bool HeadlessDriver::Execute(const std::string& line) {
   return (this->*command.run)(Line{line, words});
 }
 
-const std::map<std::string, HeadlessDriver::Command, std::less<>>& HeadlessDriver::Commands() {
+const std::map<std::string, ScriptRunner::Command, std::less<>>& ScriptRunner::Commands() {
   constexpr std::size_t any = std::numeric_limits<std::size_t>::max();
-  using D = HeadlessDriver;
+  using D = ScriptRunner;
   static const std::map<std::string, Command, std::less<>> commands = {
       {"start", {&D::Start, 1, any, false}},      {"restart", {&D::Restart, 1, any, true}},
       {"kill", {&D::Kill, 1, any, true}},         {"network", {&D::Network, 2, 2, false}},
@@ -219,24 +219,24 @@ const std::map<std::string, HeadlessDriver::Command, std::less<>>& HeadlessDrive
   return commands;
 }
 
-bool HeadlessDriver::NotUnderstood() { return Fail("unknown command or wrong arguments (see docs/automation.md)"); }
+bool ScriptRunner::NotUnderstood() { return Fail("unknown command or wrong arguments (see docs/automation.md)"); }
 
-bool HeadlessDriver::Start(const Line&) {
+bool ScriptRunner::Start(const Line&) {
   if (app_) return Fail("the game is already running");
   return StartApp();
 }
 
-bool HeadlessDriver::Restart(const Line&) {
+bool ScriptRunner::Restart(const Line&) {
   StopApp(true);
   return StartApp();
 }
 
-bool HeadlessDriver::Kill(const Line&) {
+bool ScriptRunner::Kill(const Line&) {
   StopApp(false);
   return true;
 }
 
-bool HeadlessDriver::Network(const Line& line) {
+bool ScriptRunner::Network(const Line& line) {
   const auto on = OnOff(line.words[1]);
   if (!on) return NotUnderstood();
   world_.networkOn = *on;
@@ -244,13 +244,13 @@ bool HeadlessDriver::Network(const Line& line) {
   return true;
 }
 
-bool HeadlessDriver::Language(const Line& line) {
+bool ScriptRunner::Language(const Line& line) {
   world_.language = line.words[1];
   if (app_) ApplyWorld();
   return true;
 }
 
-bool HeadlessDriver::Wait(const Line& line) {
+bool ScriptRunner::Wait(const Line& line) {
   const std::string& text = line.words[1];
   const auto seconds = ScriptNumber::ParsePlainDecimal(text);
   if (!seconds) return Fail("wait takes a plain decimal number of seconds (e.g. 2 or 0.5), got '" + text + "'");
@@ -262,7 +262,7 @@ bool HeadlessDriver::Wait(const Line& line) {
   return true;
 }
 
-bool HeadlessDriver::MoveClock(const Line& line) {
+bool ScriptRunner::MoveClock(const Line& line) {
   const std::string& step = line.words[1];
   if (step[0] != '+' && step[0] != '-') return NotUnderstood();
   const auto seconds = ScriptNumber::ParsePlainDecimal(step.substr(1));
@@ -275,11 +275,11 @@ bool HeadlessDriver::MoveClock(const Line& line) {
   return true;
 }
 
-bool HeadlessDriver::Press(const Line& line) { return TouchDown(line.words[1], false); }
+bool ScriptRunner::Press(const Line& line) { return TouchDown(line.words[1], false); }
 
-bool HeadlessDriver::Click(const Line& line) { return TouchDown(line.words[1], true); }
+bool ScriptRunner::Click(const Line& line) { return TouchDown(line.words[1], true); }
 
-bool HeadlessDriver::TouchDown(const std::string& path, bool lift) {
+bool ScriptRunner::TouchDown(const std::string& path, bool lift) {
   const auto point = PointOf(path);
   if (!point) return false;
   PointerInput& pointer = app_->engine().pointer();
@@ -290,7 +290,7 @@ bool HeadlessDriver::TouchDown(const std::string& path, bool lift) {
   return true;
 }
 
-bool HeadlessDriver::Drag(const Line& line) {
+bool ScriptRunner::Drag(const Line& line) {
   const auto point = PointOf(line.words[1]);
   if (!point) return false;
   PointerInput& pointer = app_->engine().pointer();
@@ -302,7 +302,7 @@ bool HeadlessDriver::Drag(const Line& line) {
   return true;
 }
 
-bool HeadlessDriver::Release(const Line&) {
+bool ScriptRunner::Release(const Line&) {
   PointerInput& pointer = app_->engine().pointer();
   if (!pointer.IsDown()) return Fail("release needs a held pointer");
   pointer.QueueUp(pointer.Position());
@@ -310,17 +310,17 @@ bool HeadlessDriver::Release(const Line&) {
   return true;
 }
 
-bool HeadlessDriver::Pause(const Line&) {
+bool ScriptRunner::Pause(const Line&) {
   app_->engine().Pause();
   return true;
 }
 
-bool HeadlessDriver::Resume(const Line&) {
+bool ScriptRunner::Resume(const Line&) {
   app_->engine().Resume();
   return true;
 }
 
-bool HeadlessDriver::Ads(const Line& line) {
+bool ScriptRunner::Ads(const Line& line) {
   const std::string& what = line.words[1];
   const std::string& how = line.words[2];
   if (what == "fill" && OnOff(how)) {
@@ -335,7 +335,7 @@ bool HeadlessDriver::Ads(const Line& line) {
   return NotUnderstood();
 }
 
-bool HeadlessDriver::Purchase(const Line& line) {
+bool ScriptRunner::Purchase(const Line& line) {
   const std::vector<std::string>& w = line.words;
   if (w[2] == "ok") {
     services_->purchases.SetNextOutcome(w[1], PurchaseOutcome::Completed);
@@ -349,7 +349,7 @@ bool HeadlessDriver::Purchase(const Line& line) {
   return true;
 }
 
-bool HeadlessDriver::Remote(const Line& line) {
+bool ScriptRunner::Remote(const Line& line) {
   const std::vector<std::string>& w = line.words;
   if (w.size() == 3 && w[1] == "fetch") {
     LocalRemoteConfig& remote = services_->remoteConfig;
@@ -366,17 +366,17 @@ bool HeadlessDriver::Remote(const Line& line) {
   return true;
 }
 
-bool HeadlessDriver::List(const Line&) {
+bool ScriptRunner::List(const Line&) {
   PrintObjects();
   return true;
 }
 
-bool HeadlessDriver::Dump(const Line&) {
+bool ScriptRunner::Dump(const Line&) {
   PrintState();
   return true;
 }
 
-void HeadlessDriver::PrintObjects() {
+void ScriptRunner::PrintObjects() {
   app_->engine().scenes().ForEachScene([this](Scene& scene) {
     for (const auto& root : scene.roots()) {
       Walk(*root, [this](const GameObject& o) {
@@ -388,7 +388,7 @@ void HeadlessDriver::PrintObjects() {
   });
 }
 
-void HeadlessDriver::PrintState() {
+void ScriptRunner::PrintState() {
   Engine& engine = app_->engine();
   nlohmann::ordered_json j;
   j["scene"] = engine.scenes().ActiveScene() ? engine.scenes().ActiveScene()->name() : "";

@@ -12,14 +12,15 @@
 #include "platform/log.h"
 #include "scenes/game_app.h"
 
-// Runs the game without a window from a script of commands, one a line (see docs/automation.md). The driver plays
+// Runs the game without a window from a script of commands, one a line (see docs/automation.md). The runner plays
 // the player's side (pointer on controls by object path), the device's (clock, network, language, pause/resume,
-// restart, kill) and the outside services' (ads, purchases, remote configuration), and prints state as JSON.
-class HeadlessDriver {
+// restart, kill) and the outside services' (ads, purchases, remote configuration), and prints state as JSON. The
+// headless program is one of these over its whole run; the window's picture mode plays a script with one first.
+class ScriptRunner {
  public:
   // `startScene` is the scene the app launches into (at the first start and at every `start` and `restart`).
-  HeadlessDriver(GameOptions options, std::ostream& out, std::ostream& err, std::string startScene = "Title");
-  ~HeadlessDriver();
+  ScriptRunner(GameOptions options, std::ostream& out, std::ostream& err, std::string startScene = "Title");
+  ~ScriptRunner();
 
   // Runs every line; stops at the first bad line. Returns the process exit code: 0, or 2 for a bad script.
   int Run(std::istream& script, const std::string& scriptName);
@@ -28,8 +29,8 @@ class HeadlessDriver {
   // One command line (no comment, not blank). False, with a message on `err`, when it is not understood.
   bool Execute(const std::string& line);
 
-  // Called on every app the driver makes, before it starts (front ends plug in what they draw with here; not the
-  // outside services: the driver installs and scripts its own set).
+  // Called on every app the runner makes, before it starts (front ends plug in what they draw with here; not the
+  // outside services: the runner installs and scripts its own set).
   void SetAppSetup(std::function<void(GameApp&)> setup) { appSetup_ = std::move(setup); }
   // The running app, or nullptr after 'kill'.
   GameApp* app() const { return app_.get(); }
@@ -55,7 +56,7 @@ class HeadlessDriver {
     const std::vector<std::string>& words;
   };
   struct Command {
-    bool (HeadlessDriver::*run)(const Line&);
+    bool (ScriptRunner::*run)(const Line&);
     // How many words the line may have, the name included.
     std::size_t minWords;
     std::size_t maxWords;

@@ -1,4 +1,4 @@
-#include "automation/headless_driver.h"
+#include "automation/script_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-struct DriverRun {
+struct ScriptRun {
   int exitCode = -1;
   std::string out;
   std::string err;
@@ -24,15 +24,15 @@ GameOptions Options(const ScratchFolder& folder) {
   return options;
 }
 
-DriverRun RunScript(const std::string& script) {
+ScriptRun RunScript(const std::string& script) {
   ScratchFolder folder;
   std::ostringstream out;
   std::ostringstream err;
-  DriverRun run;
+  ScriptRun run;
   {
-    HeadlessDriver driver(Options(folder), out, err);
+    ScriptRunner runner(Options(folder), out, err);
     std::istringstream in(script);
-    run.exitCode = driver.Run(in, "check.txt");
+    run.exitCode = runner.Run(in, "check.txt");
   }
   run.out = out.str();
   run.err = err.str();
@@ -41,47 +41,47 @@ DriverRun RunScript(const std::string& script) {
 
 }  // namespace
 
-TEST(HeadlessDriver, DecimalWaitsAndClockStepsMoveTheGameAndTheDeviceClock) {
-  const DriverRun run = RunScript("wait 1.5\nclock +3600.5\nclock -60\ndump\n");
+TEST(ScriptRunner, DecimalWaitsAndClockStepsMoveTheGameAndTheDeviceClock) {
+  const ScriptRun run = RunScript("wait 1.5\nclock +3600.5\nclock -60\ndump\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto dump = nlohmann::json::parse(run.out);
   EXPECT_NEAR(dump["time"].get<double>(), 1.5, 1e-6);
   EXPECT_EQ(dump["clock"], "2026/01/01 09:59:02");
 }
 
-TEST(HeadlessDriver, NumbersOutOfFormOrBeyondTheLimitsStopTheScriptAtTheirLine) {
+TEST(ScriptRunner, NumbersOutOfFormOrBeyondTheLimitsStopTheScriptAtTheirLine) {
   // `wait 1e9` once ran thirty years of frames and `wait 0x10` sixteen seconds.
   const std::vector<std::string> refused = {
       "wait 1e9",   "wait 0x10",   "wait -1",     "wait inf",          "wait 86400.5",      "wait 100000",
       "clock +1e3", "clock +0x10", "clock 3600",  "clock +3155760001", "clock -3155760001",
   };
   for (const std::string& line : refused) {
-    const DriverRun run = RunScript("wait 0.1\n" + line + "\ndump\n");
+    const ScriptRun run = RunScript("wait 0.1\n" + line + "\ndump\n");
     EXPECT_EQ(run.exitCode, 2) << line;
     EXPECT_NE(run.err.find("check.txt:2: " + line), std::string::npos) << line << "\n" << run.err;
     EXPECT_EQ(run.out, "") << line << ": the script ran on";
   }
 }
 
-TEST(HeadlessDriver, ClockStepsUpToAHundredYearsAreAccepted) {
-  const DriverRun run = RunScript("clock +3155760000\nclock -3155760000\ndump\n");
+TEST(ScriptRunner, ClockStepsUpToAHundredYearsAreAccepted) {
+  const ScriptRun run = RunScript("clock +3155760000\nclock -3155760000\ndump\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(nlohmann::json::parse(run.out)["clock"], "2026/01/01 09:00:00");
 }
 
-TEST(HeadlessDriver, AFolderGivenAsTheScriptIsRefusedBeforeTheGameStarts) {
+TEST(ScriptRunner, AFolderGivenAsTheScriptIsRefusedBeforeTheGameStarts) {
   ScratchFolder folder;
   std::ostringstream out;
   std::ostringstream err;
-  HeadlessDriver driver(Options(folder), out, err);
-  EXPECT_EQ(driver.RunFile(folder.Path().string()), 2);
-  EXPECT_EQ(driver.app(), nullptr);
+  ScriptRunner runner(Options(folder), out, err);
+  EXPECT_EQ(runner.RunFile(folder.Path().string()), 2);
+  EXPECT_EQ(runner.app(), nullptr);
   EXPECT_NE(err.str().find("is a folder"), std::string::npos) << err.str();
-  EXPECT_EQ(driver.RunFile((folder / "missing.txt").string()), 2);
+  EXPECT_EQ(runner.RunFile((folder / "missing.txt").string()), 2);
   EXPECT_NE(err.str().find("cannot read the script"), std::string::npos) << err.str();
 }
 
-TEST(HeadlessDriver, LinesNotUnderstoodStopTheScriptWithTheirReason) {
+TEST(ScriptRunner, LinesNotUnderstoodStopTheScriptWithTheirReason) {
   const std::string generic = "unknown command or wrong arguments";
   struct Case {
     std::string script;  // the last line is the one refused
@@ -115,7 +115,7 @@ TEST(HeadlessDriver, LinesNotUnderstoodStopTheScriptWithTheirReason) {
       {"kill\nnetwork maybe", 2, generic},
   };
   for (const Case& c : cases) {
-    const DriverRun run = RunScript(c.script + "\ndump\n");
+    const ScriptRun run = RunScript(c.script + "\ndump\n");
     const std::string refused = c.script.substr(c.script.rfind('\n') + 1);
     EXPECT_EQ(run.exitCode, 2) << c.script;
     EXPECT_NE(run.err.find("error: " + c.reason), std::string::npos) << c.script << "\n" << run.err;
@@ -125,43 +125,43 @@ TEST(HeadlessDriver, LinesNotUnderstoodStopTheScriptWithTheirReason) {
   }
 }
 
-TEST(HeadlessDriver, TheWorldsSettingsReachTheDeviceAndOutlastAKill) {
+TEST(ScriptRunner, TheWorldsSettingsReachTheDeviceAndOutlastAKill) {
   ScratchFolder folder;
   std::ostringstream out;
   std::ostringstream err;
-  HeadlessDriver driver(Options(folder), out, err);
+  ScriptRunner runner(Options(folder), out, err);
   std::istringstream script("network off\nlanguage en\nkill\nstart\npause\n");
-  ASSERT_EQ(driver.Run(script, "check.txt"), 0) << err.str();
-  Engine& engine = driver.app()->engine();
+  ASSERT_EQ(runner.Run(script, "check.txt"), 0) << err.str();
+  Engine& engine = runner.app()->engine();
   EXPECT_FALSE(engine.device().IsNetworkReachable());
   EXPECT_EQ(engine.device().SystemLanguage(), "en");
   EXPECT_TRUE(engine.IsPaused());
-  ASSERT_TRUE(driver.Execute("resume"));
+  ASSERT_TRUE(runner.Execute("resume"));
   EXPECT_FALSE(engine.IsPaused());
-  ASSERT_TRUE(driver.Execute("network on"));
+  ASSERT_TRUE(runner.Execute("network on"));
   EXPECT_TRUE(engine.device().IsNetworkReachable());
 }
 
-TEST(HeadlessDriver, RemoteValuesTakeTheRestOfTheLineAndTheNextFetchEndsAsScripted) {
+TEST(ScriptRunner, RemoteValuesTakeTheRestOfTheLineAndTheNextFetchEndsAsScripted) {
   ScratchFolder folder;
   std::ostringstream out;
   std::ostringstream err;
-  HeadlessDriver driver(Options(folder), out, err);
+  ScriptRunner runner(Options(folder), out, err);
   std::istringstream script("remote greeting  hello   there \nremote fetch fail\n");
-  ASSERT_EQ(driver.Run(script, "check.txt"), 0) << err.str();
-  RemoteConfig& remote = driver.app()->engine().remoteConfig();
+  ASSERT_EQ(runner.Run(script, "check.txt"), 0) << err.str();
+  RemoteConfig& remote = runner.app()->engine().remoteConfig();
   std::vector<RemoteFetchEnd> ends;
   const auto fetch = [&] {
     remote.Fetch(0.0, [&ends](RemoteFetchEnd end) { ends.push_back(end); });
-    ASSERT_TRUE(driver.Execute("wait 0.1")) << err.str();
+    ASSERT_TRUE(runner.Execute("wait 0.1")) << err.str();
   };
   fetch();
   EXPECT_EQ(remote.Info().failure, RemoteFetchFailure::Error);
-  ASSERT_TRUE(driver.Execute("remote fetch throttle"));
+  ASSERT_TRUE(runner.Execute("remote fetch throttle"));
   fetch();
   EXPECT_EQ(remote.Info().failure, RemoteFetchFailure::Throttled);
-  ASSERT_TRUE(driver.Execute("clock +86400"));
-  ASSERT_TRUE(driver.Execute("remote fetch ok"));
+  ASSERT_TRUE(runner.Execute("clock +86400"));
+  ASSERT_TRUE(runner.Execute("remote fetch ok"));
   fetch();
   EXPECT_EQ(ends, (std::vector<RemoteFetchEnd>{RemoteFetchEnd::Faulted, RemoteFetchEnd::Faulted,
                                                 RemoteFetchEnd::Completed}));
