@@ -205,16 +205,26 @@ bool ScriptRunner::Execute(const std::string& line) {
 const std::map<std::string, ScriptRunner::Command, std::less<>>& ScriptRunner::Commands() {
   constexpr std::size_t any = std::numeric_limits<std::size_t>::max();
   using D = ScriptRunner;
+  //   name         handler          words: fewest, most; needs a running game
   static const std::map<std::string, Command, std::less<>> commands = {
-      {"start", {&D::Start, 1, any, false}},      {"restart", {&D::Restart, 1, any, true}},
-      {"kill", {&D::Kill, 1, any, true}},         {"network", {&D::Network, 2, 2, false}},
-      {"language", {&D::Language, 2, 2, false}},  {"wait", {&D::Wait, 2, 2, true}},
-      {"clock", {&D::MoveClock, 2, 2, true}},     {"press", {&D::Press, 2, 2, true}},
-      {"click", {&D::Click, 2, 2, true}},         {"drag", {&D::Drag, 2, 2, true}},
-      {"release", {&D::Release, 1, 1, true}},     {"pause", {&D::Pause, 1, 1, true}},
-      {"resume", {&D::Resume, 1, 1, true}},       {"ads", {&D::Ads, 3, 3, true}},
-      {"purchase", {&D::Purchase, 3, 4, true}},   {"remote", {&D::Remote, 3, any, true}},
-      {"list", {&D::List, 1, 1, true}},           {"dump", {&D::Dump, 1, 1, true}},
+      {"start",    {&D::Start,      1, any, false}},
+      {"restart",  {&D::Restart,    1, any, true}},
+      {"kill",     {&D::Kill,       1, any, true}},
+      {"network",  {&D::Network,    2, 2,   false}},
+      {"language", {&D::Language,   2, 2,   false}},
+      {"wait",     {&D::Wait,       2, 2,   true}},
+      {"clock",    {&D::MoveClock,  2, 2,   true}},
+      {"press",    {&D::Press,      2, 2,   true}},
+      {"click",    {&D::Click,      2, 2,   true}},
+      {"drag",     {&D::Drag,       2, 2,   true}},
+      {"release",  {&D::Release,    1, 1,   true}},
+      {"pause",    {&D::Pause,      1, 1,   true}},
+      {"resume",   {&D::Resume,     1, 1,   true}},
+      {"ads",      {&D::Ads,        3, 3,   true}},
+      {"purchase", {&D::Purchase,   3, 4,   true}},
+      {"remote",   {&D::Remote,     3, any, true}},
+      {"list",     {&D::List,       1, 1,   true}},
+      {"dump",     {&D::Dump,       1, 1,   true}},
   };
   return commands;
 }
