@@ -58,6 +58,66 @@ void Walk(const GameObject& o, Fn&& fn) {
   for (const auto& child : o.children()) Walk(*child, fn);
 }
 
+// Every shown object of every loaded scene, parents before children.
+template <class Fn>
+void WalkShown(Engine& engine, Fn&& fn) {
+  engine.scenes().ForEachScene([&fn](Scene& scene) {
+    for (const auto& root : scene.roots()) {
+      Walk(*root, [&fn](const GameObject& o) {
+        if (o.activeInHierarchy()) fn(o);
+      });
+    }
+  });
+}
+
+nlohmann::ordered_json SettingsJson(GameApp& app) {
+  nlohmann::ordered_json settings = nlohmann::ordered_json::object();
+  for (const SettingsEntry& e : app.settings().Entries()) {
+    nlohmann::ordered_json v;
+    v["type"] = e.type;
+    std::visit([&v](const auto& value) { v["value"] = value; }, e.value);
+    settings[e.key] = v;
+  }
+  return settings;
+}
+
+nlohmann::ordered_json SaveFileJson() {
+  nlohmann::ordered_json save = nlohmann::ordered_json::object();
+  SaveFileStore& store = SaveFile::Store();
+  for (const std::string& key : store.Keys()) save[key] = store.GetString(key);
+  return save;
+}
+
+nlohmann::ordered_json ShownTextsJson(Engine& engine) {
+  nlohmann::ordered_json texts = nlohmann::ordered_json::object();
+  WalkShown(engine, [&texts](const GameObject& o) {
+    if (const Text* t = o.GetComponent<Text>(); t != nullptr && t->enabled()) texts[o.Path()] = t->text;
+  });
+  return texts;
+}
+
+// The dialog manager is not a dialog itself.
+nlohmann::ordered_json ShownDialogsJson(Engine& engine) {
+  nlohmann::ordered_json dialogs = nlohmann::ordered_json::array();
+  WalkShown(engine, [&dialogs](const GameObject& o) {
+    for (const auto& c : o.components()) {
+      if (c->TypeName().find("Dialog") != std::string::npos && c->TypeName() != "DialogManager") {
+        dialogs.push_back(o.Path());
+        break;
+      }
+    }
+  });
+  return dialogs;
+}
+
+nlohmann::ordered_json AudioJson(Engine& engine) {
+  nlohmann::ordered_json audio = nlohmann::ordered_json::array();
+  if (auto* recorder = dynamic_cast<RecordingAudio*>(&engine.audio())) {
+    for (const std::string& line : recorder->TakeLines()) audio.push_back(line);
+  }
+  return audio;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(GameOptions options, std::ostream& out, std::ostream& err, std::string startScene)
@@ -406,46 +466,11 @@ void ScriptRunner::PrintState() {
   j["clock"] = engine.deviceClock().Now().ToDisplayText();
   j["paused"] = engine.IsPaused();
   j["timeScale"] = engine.clock().TimeScale();
-
-  nlohmann::ordered_json settings = nlohmann::ordered_json::object();
-  for (const SettingsEntry& e : app_->settings().Entries()) {
-    nlohmann::ordered_json v;
-    v["type"] = e.type;
-    std::visit([&v](const auto& value) { v["value"] = value; }, e.value);
-    settings[e.key] = v;
-  }
-  j["settings"] = settings;
-
-  nlohmann::ordered_json save = nlohmann::ordered_json::object();
-  SaveFileStore& store = SaveFile::Store();
-  for (const std::string& key : store.Keys()) save[key] = store.GetString(key);
-  j["saveFile"] = save;
-
-  nlohmann::ordered_json texts = nlohmann::ordered_json::object();
-  nlohmann::ordered_json dialogs = nlohmann::ordered_json::array();
-  engine.scenes().ForEachScene([&](Scene& scene) {
-    for (const auto& root : scene.roots()) {
-      Walk(*root, [&](const GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        if (const Text* t = o.GetComponent<Text>(); t != nullptr && t->enabled()) texts[o.Path()] = t->text;
-        for (const auto& c : o.components()) {
-          if (c->TypeName().find("Dialog") != std::string::npos && c->TypeName() != "DialogManager") {
-            dialogs.push_back(o.Path());
-            break;
-          }
-        }
-      });
-    }
-  });
-  j["texts"] = texts;
-  j["dialogs"] = dialogs;
-
-  nlohmann::ordered_json audio = nlohmann::ordered_json::array();
-  if (auto* recorder = dynamic_cast<RecordingAudio*>(&engine.audio())) {
-    for (const std::string& line : recorder->TakeLines()) audio.push_back(line);
-  }
-  j["audio"] = audio;
-
+  j["settings"] = SettingsJson(*app_);
+  j["saveFile"] = SaveFileJson();
+  j["texts"] = ShownTextsJson(engine);
+  j["dialogs"] = ShownDialogsJson(engine);
+  j["audio"] = AudioJson(engine);
   nlohmann::ordered_json log = nlohmann::ordered_json::array();
   for (const LogLine& line : log_.TakeLines()) {
     log.push_back(std::string(Log::LevelName(line.level)) + ": " + line.text);
