@@ -2,7 +2,7 @@
 #include <iostream>
 #include <memory>
 
-#include "automation/headless_driver.h"
+#include "automation/script_runner.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ int main(int argc, char** argv) {
   };
   int status = 0;
   {
-    // The game quits when the driver goes, so its last writes are known before the exit code is.
-    HeadlessDriver driver(options, std::cout, std::cerr, scene);
-    status = script == "-" ? driver.Run(std::cin, "<stdin>") : driver.RunFile(script);
+    // The game quits when the runner goes, so its last writes are known before the exit code is.
+    ScriptRunner runner(options, std::cout, std::cerr, scene);
+    status = script == "-" ? runner.Run(std::cin, "<stdin>") : runner.RunFile(script);
   }
   if (status == 0 && storeNotWritten) return kStoreNotWritten;
   return status;

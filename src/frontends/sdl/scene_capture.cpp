@@ -5,7 +5,7 @@
 
 #include <SDL_image.h>
 
-#include "automation/headless_driver.h"
+#include "automation/script_runner.h"
 #include "frontends/sdl/letterbox.h"
 #include "frontends/sdl/screenshot.h"
 #include "platform/sprite_catalogue.h"
@@ -15,31 +15,31 @@ SceneCapture::SceneCapture(const SpriteCatalogue& catalogue, FontLibrary& fonts)
 
 SceneCapture::~SceneCapture() = default;
 
-GameApp* SceneCapture::app() const { return driver_ ? driver_->app() : nullptr; }
+GameApp* SceneCapture::app() const { return runner_ ? runner_->app() : nullptr; }
 
 bool SceneCapture::Prepare(const GameOptions& options, const CaptureRequest& request, std::ostream& out,
                            std::ostream& err, std::string& error) {
   // The app launches straight into the asked-for scene, so a script plays in it (scrolls it, presses in it) and the
-  // picture shows where the script left it. What the driver reports is kept, so a failure says why in `error` too.
-  driverErrors_.str("");
+  // picture shows where the script left it. What the runner reports is kept, so a failure says why in `error` too.
+  runnerErrors_.str("");
   const std::string startScene = request.scene.empty() ? TitleScene::Name : request.scene;
-  driver_ = std::make_unique<HeadlessDriver>(options, out, driverErrors_, startScene);
+  runner_ = std::make_unique<ScriptRunner>(options, out, runnerErrors_, startScene);
   const SpriteCatalogue* catalogue = &catalogue_;
-  driver_->SetAppSetup([catalogue](GameApp& app) {
+  runner_->SetAppSetup([catalogue](GameApp& app) {
     app.engine().SetSpriteSizeLookup([catalogue](const std::string& name) { return catalogue->NaturalSize(name); });
   });
 
   int status = 0;
   if (request.scriptPath.empty()) {
     std::istringstream nothing;
-    status = driver_->Run(nothing, "<no script>");
+    status = runner_->Run(nothing, "<no script>");
   } else {
-    status = driver_->RunFile(request.scriptPath);
+    status = runner_->RunFile(request.scriptPath);
   }
-  const std::string problems = driverErrors_.str();
+  const std::string problems = runnerErrors_.str();
   if (status != 0) {
     error = "screenshot: the game did not reach the state to show (exit code " + std::to_string(status) + ")";
-    // The driver's lines ("error: …", then "FILE:LINE: …") joined into one.
+    // The runner's lines ("error: …", then "FILE:LINE: …") joined into one.
     std::istringstream lines(problems);
     std::string reasons;
     for (std::string line; std::getline(lines, line);) {
@@ -56,7 +56,7 @@ bool SceneCapture::Prepare(const GameOptions& options, const CaptureRequest& req
     error = "screenshot: the script ended with the game killed; add 'start' to show it";
     return false;
   }
-  if (request.settleSeconds > 0.0 && !driver_->Execute("wait " + std::to_string(request.settleSeconds))) {
+  if (request.settleSeconds > 0.0 && !runner_->Execute("wait " + std::to_string(request.settleSeconds))) {
     error = "screenshot: the game could not run on";
     return false;
   }

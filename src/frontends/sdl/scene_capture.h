@@ -9,7 +9,7 @@
 #include "scenes/game_app.h"
 
 class FontLibrary;
-class HeadlessDriver;
+class ScriptRunner;
 class SpriteCatalogue;
 
 struct CaptureRequest {
@@ -22,7 +22,7 @@ struct CaptureRequest {
 };
 
 // Pictures of the running game without a display. The app is started as the window starts it (sprite sizes
-// installed), driven by the headless driver to the requested state, and its draw list rendered by the software
+// installed), played by the script runner to the requested state, and its draw list rendered by the software
 // renderer. The app stays up until the capture is destroyed, so a caller can look at its objects too.
 class SceneCapture {
  public:
@@ -46,7 +46,7 @@ class SceneCapture {
  private:
   const SpriteCatalogue& catalogue_;
   FontLibrary& fonts_;
-  // Declared before the driver, which writes to it until it is gone.
-  std::ostringstream driverErrors_;
-  std::unique_ptr<HeadlessDriver> driver_;
+  // Declared before the runner, which writes to it until it is gone.
+  std::ostringstream runnerErrors_;
+  std::unique_ptr<ScriptRunner> runner_;
 };

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,14 +12,15 @@
 #include "platform/log.h"
 #include "scenes/game_app.h"
 
-// Runs the game without a window from a script of commands, one a line (see docs/automation.md). The driver plays
+// Runs the game without a window from a script of commands, one a line (see docs/automation.md). The runner plays
 // the player's side (pointer on controls by object path), the device's (clock, network, language, pause/resume,
-// restart, kill) and the outside services' (ads, purchases, remote configuration), and prints state as JSON.
-class HeadlessDriver {
+// restart, kill) and the outside services' (ads, purchases, remote configuration), and prints state as JSON. The
+// headless program is one of these over its whole run; the window's picture mode plays a script with one first.
+class ScriptRunner {
  public:
   // `startScene` is the scene the app launches into (at the first start and at every `start` and `restart`).
-  HeadlessDriver(GameOptions options, std::ostream& out, std::ostream& err, std::string startScene = "Title");
-  ~HeadlessDriver();
+  ScriptRunner(GameOptions options, std::ostream& out, std::ostream& err, std::string startScene = "Title");
+  ~ScriptRunner();
 
   // Runs every line; stops at the first bad line. Returns the process exit code: 0, or 2 for a bad script.
   int Run(std::istream& script, const std::string& scriptName);
@@ -26,8 +29,8 @@ class HeadlessDriver {
   // One command line (no comment, not blank). False, with a message on `err`, when it is not understood.
   bool Execute(const std::string& line);
 
-  // Called on every app the driver makes, before it starts (front ends plug in what they draw with here; not the
-  // outside services: the driver installs and scripts its own set).
+  // Called on every app the runner makes, before it starts (front ends plug in what they draw with here; not the
+  // outside services: the runner installs and scripts its own set).
   void SetAppSetup(std::function<void(GameApp&)> setup) { appSetup_ = std::move(setup); }
   // The running app, or nullptr after 'kill'.
   GameApp* app() const { return app_.get(); }
@@ -46,17 +49,54 @@ class HeadlessDriver {
     bool adsFill = true;
   };
 
+  // One script line as its command sees it: the words (the command's name first) and the whole line, for a
+  // command whose last argument is the rest of the line.
+  struct Line {
+    const std::string& text;
+    const std::vector<std::string>& words;
+  };
+  struct Command {
+    bool (ScriptRunner::*run)(const Line&);
+    // How many words the line may have, the name included.
+    std::size_t minWords;
+    std::size_t maxWords;
+    // Refused after 'kill' until 'start'; the world's settings are not, as they outlast the app.
+    bool needsApp;
+  };
+  static const std::map<std::string, Command, std::less<>>& Commands();
+
+  bool Start(const Line& line);
+  bool Restart(const Line& line);
+  bool Kill(const Line& line);
+  bool Network(const Line& line);
+  bool Language(const Line& line);
+  bool Wait(const Line& line);
+  bool MoveClock(const Line& line);
+  bool Press(const Line& line);
+  bool Click(const Line& line);
+  bool Drag(const Line& line);
+  bool Release(const Line& line);
+  bool Pause(const Line& line);
+  bool Resume(const Line& line);
+  bool Ads(const Line& line);
+  bool Purchase(const Line& line);
+  bool Remote(const Line& line);
+  bool List(const Line& line);
+  bool Dump(const Line& line);
+
   bool StartApp();
   void StopApp(bool quit);
   bool RequireApp(const std::string& command);
   void Frames(double seconds);
   void Frame();
+  bool TouchDown(const std::string& path, bool lift);
   GameObject* Resolve(const std::string& path);
   std::optional<Vec2> PointOf(const std::string& path);
   void ApplyWorld();
-  void List();
-  void Dump();
+  void PrintObjects();
+  void PrintState();
   bool Fail(const std::string& message);
+  bool NotUnderstood();
 
   GameOptions options_;
   std::string startScene_;
