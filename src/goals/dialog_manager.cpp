@@ -71,7 +71,9 @@ void DialogManager::LoadRewardQueue() {
     SaveFile::Remove(key);
   }
   std::string names;
-  for (const DialogAttr& attr : rewardQueue) names += (names.empty() ? "" : ",") + attr.item->ItemNameOneLine();
+  for (const DialogAttr& attr : rewardQueue) {
+    names += (names.empty() ? "" : ",") + (attr.item != nullptr ? attr.item->ItemNameOneLine() : std::string("-"));
+  }
   Log::Info("LoadRewardQueue: " + std::to_string(rewardQueue.size()) + " [" + names + "]");
 }
 
@@ -89,7 +91,9 @@ void DialogManager::LoadReviewQueue() {
 }
 
 void DialogManager::SaveRewardQueue() {
-  for (std::size_t i = 0; i < rewardQueue.size(); ++i) SaveFile::SetClass(RewardQueueKey(i), rewardQueue[i].ToJson(Items()));
+  for (std::size_t i = 0; i < rewardQueue.size(); ++i) {
+    SaveFile::SetClass(RewardQueueKey(i), rewardQueue[i].ToJson(Items()));
+  }
   SaveFile::Save();
 }
 

@@ -61,7 +61,8 @@ void PlayerParameter::ResetParameter() {
 }
 
 void PlayerParameter::MaximizeRewardParameter() {
-  const std::int32_t districts = areaDataBase != nullptr ? static_cast<std::int32_t>(areaDataBase->AreaList().size()) : 0;
+  const std::int32_t districts =
+      areaDataBase != nullptr ? static_cast<std::int32_t>(areaDataBase->AreaList().size()) : 0;
   saleBoxCapacity.SetValue(SaturatingInt32::Add(initialSaleBoxCapacity, districts));
   for (std::int32_t i = 0; i < districts; ++i) AddGetItemYield();
 }

@@ -85,7 +85,8 @@ TEST_F(DialogManagerTest, EachQueueIsWrittenInItsShapeAndTheFileSavedTheMomentIt
   EXPECT_TRUE(log.Contains("EnqueueReward:tshirt1"));
 
   dialogs.EnqueueReview(1000);
-  const std::string review = R"({"target":[{"DialogType":2,"salesNum":0,"salesTotalValue":0,"item":null,"gemNum":1000}]})";
+  const std::string review =
+      R"({"target":[{"DialogType":2,"salesNum":0,"salesTotalValue":0,"item":null,"gemNum":1000}]})";
   EXPECT_EQ(Saved("reviewQueue"), review);
   EXPECT_TRUE(log.Contains("EnqueueReview:1000"));
 
