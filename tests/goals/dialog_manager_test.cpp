@@ -16,6 +16,7 @@
 #include "state/save_file.h"
 #include "state/save_store.h"
 #include "support/scratch_folder.h"
+#include "tutorial/tutrial_manager.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ class DialogManagerTest : public ::testing::Test {
     engine.SetDataFolder(folder.Path());
     engine.scenes().Register("Main", [this](Scene& scene) {
       GameObject& system = scene.CreateRoot("System");
+      system.AddComponent<TutrialManager>();
       system.AddComponent<PlayerParameter>();
       system.AddComponent<DialogManager>().itemDataBase = &items;
     });
