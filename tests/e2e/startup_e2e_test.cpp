@@ -39,7 +39,8 @@ TEST(StartupEndToEnd, FreshInstallationWipesTheStoreAndMigratesNobody) {
   ASSERT_EQ(run.dumps.size(), 1u);
   const auto& dump = run.LastDump();
   EXPECT_EQ(dump["scene"], "Main");
-  EXPECT_FALSE(dump["settings"].contains("money"));
+  // The counters start afresh (the shipped initial money is 0) and store themselves at once.
+  EXPECT_EQ(Setting(dump, "money"), 0);
   EXPECT_FALSE(dump["settings"].contains("cocosUserChecked"));
 }
 

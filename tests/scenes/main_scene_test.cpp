@@ -92,6 +92,9 @@ TEST_F(MainSceneTest, TheObjectsScriptsNameStandAtTheirPathsWithTheirTexts) {
   const std::string safe = "Main/Canvas/SafeArea/";
   const std::vector<std::pair<std::string, std::string>> texts = {
       {"Header/ShopName", "闇金屋"},
+      {"Header/Money/Text", "0万円"},
+      {"Header/Gem/Text", "10"},
+      {"Debug/DebugText", "アイテムボックス数:1\nアイテムボックスの容量:10\n開放済み地域数:1"},
       {"Debug/SpeedText", "1"},
       {"Debug/SpeedButton/Label", "速度"},
       {"Debug/ResetButton/Label", "リセット"},
@@ -103,6 +106,14 @@ TEST_F(MainSceneTest, TheObjectsScriptsNameStandAtTheirPathsWithTheirTexts) {
     ASSERT_NE(o->GetComponent<Text>(), nullptr) << path;
     EXPECT_EQ(o->GetComponent<Text>()->text, text) << path;
     EXPECT_TRUE(o->activeInHierarchy()) << path;
+  }
+  // A fresh player has the plain mascot and no charm.
+  const std::vector<std::pair<std::string, bool>> figures = {
+      {"Mascot/NormalSabu", true}, {"Mascot/GoldSabu", false}, {"Mascot/Omamori", false}};
+  for (const auto& [path, shown] : figures) {
+    const GameObject* o = engine.scenes().FindObject(safe + path);
+    ASSERT_NE(o, nullptr) << path;
+    EXPECT_EQ(o->activeInHierarchy(), shown) << path;
   }
   for (const char* button : {"Debug/SpeedButton", "Debug/ResetButton", "Debug/TitleButton"}) {
     const GameObject* o = engine.scenes().FindObject(safe + button);

@@ -12,6 +12,7 @@
 #include "scenes/main/main_build_context.h"
 #include "scenes/ui_builder.h"
 #include "state/game_manager.h"
+#include "state/player_parameter.h"
 #include "state/scene_controller.h"
 #include "state/zem_debug.h"
 
@@ -40,6 +41,11 @@ void DebugPanel::Build(const MainBuildContext& context) {
   speedText.outlineWidth = 3;
   Button& reset = PlaceButton(context, debug, "ResetButton", "リセット", {1.0f, 0.5f}, {-330, 0});
   Button& title = PlaceButton(context, debug, "TitleButton", "タイトル", {1.0f, 0.5f}, {-110, 0});
+
+  // The player's mat and district counts, just above the row.
+  Text& debugText = UiBuilder::Label(debug, "DebugText", "", 22, kInk, {0.0f, 1.0f}, {420, 90}, {220, 52});
+  debugText.alignH = TextAlignH::Left;
+  context.Manager<PlayerParameter>().debugText = &debugText;
 
   auto& gameManager = context.Manager<GameManager>();
   gameManager.gameSpeedText = &speedText;

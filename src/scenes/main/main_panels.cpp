@@ -3,6 +3,7 @@
 #include "scenes/main/debug_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/main_build_context.h"
+#include "scenes/main/mascot_panel.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ using PanelBuilder = void (*)(const MainBuildContext&);
 // Bottom to top.
 constexpr PanelBuilder kPanels[] = {
     &HeaderPanel::Build,
+    &MascotPanel::Build,
     &DebugPanel::Build,
 };
 

@@ -9,6 +9,7 @@
 #include "scenes/main/main_start_order.h"
 #include "state/cocos_user_check.h"
 #include "state/game_manager.h"
+#include "state/player_parameter.h"
 #include "state/scene_controller.h"
 #include "state/zem_debug.h"
 #include "tutorial/tutrial_manager.h"
@@ -29,7 +30,20 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   AddManager<SceneController>(system, MainManager::SceneController);
   AddManager<CocosUserCheck>(system, MainManager::CocosUserCheck);
   AddManager<InputManager>(system, MainManager::InputManager);
-  AddManager<DialogManager>(system, MainManager::DialogManager);
+  auto& player = AddManager<PlayerParameter>(system, MainManager::PlayerParameter);
+  const SceneValues::Player& playerValues = content.values.player;
+  player.initialMoney = playerValues.initialMoney;
+  player.initialGem = playerValues.initialGem;
+  player.initialSaleBoxNum = playerValues.initialSaleBoxNum;
+  player.initialSaleBoxCapacity = playerValues.initialSaleBoxCapacity;
+  player.initialCapacityOfItemBox = playerValues.initialCapacityOfItemBox;
+  player.addCapacityNum = playerValues.addCapacityNum;
+  player.maxCapacityOfItemBox = playerValues.maxCapacityOfItemBox;
+  player.getItemYield.SetValue(playerValues.getItemYield);
+  player.reviewGoal = playerValues.reviewGoal;
+  player.areaDataBase = &content.catalogue.areas;
+  auto& dialogs = AddManager<DialogManager>(system, MainManager::DialogManager);
+  dialogs.itemDataBase = &content.catalogue.items;
   AddManager<TutrialManager>(system, MainManager::TutrialManager);
   auto& gameManager = AddManager<GameManager>(system, MainManager::GameManager);
   gameManager.gameSpeed = content.values.game.gameSpeed;
