@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "state/singleton_component.h"
+
+// Plays one music track at a time and short effects on top, both chosen by number from the clip lists the scene
+// sets. Effect numbers: 0 tap and close, 1 money received, 2 fingers spent on a collection, 4 fanfare, 5 and 6 the
+// story's mission check. Music: 1 market, 2 collecting, 3 story, 4 fever.
+//   SoundManager::Instance()->PlaySe(0);   // every dialog close
+//   SoundManager::Instance()->PlayBgm(2);  // a district was chosen
+// A number past the end of its list wraps round (the list's length plays the first clip again), so a caller can
+// never ask for a clip that is not there.
+class SoundManager : public SingletonComponent<SoundManager> {
+ public:
+  // The engine's clip numbers the game's track and effect numbers stand for (scene content).
+  std::vector<int> bgm;
+  std::vector<int> se;
+
+  // Switches the music. Asking for the track already playing leaves it playing where it is.
+  void PlayBgm(int bgmNum);
+  // One effect, once, over whatever is already sounding.
+  void PlaySe(int seNum);
+
+  // The engine clip on the music channel, or -1 before any music was asked for.
+  int CurrentBgmClip() const { return currentBgmClip_; }
+
+ private:
+  static int Choose(const std::vector<int>& clips, int number);
+
+  int currentBgmClip_ = -1;
+};
