@@ -1,6 +1,7 @@
 #include "scenes/main/main_panels.h"
 
 #include "scenes/main/debug_panel.h"
+#include "scenes/main/dialog_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/main_build_context.h"
 
@@ -12,6 +13,7 @@ using PanelBuilder = void (*)(const MainBuildContext&);
 constexpr PanelBuilder kPanels[] = {
     &HeaderPanel::Build,
     &DebugPanel::Build,
+    &DialogPanel::Build,
 };
 
 }  // namespace

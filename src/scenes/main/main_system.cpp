@@ -4,7 +4,9 @@
 #include "platform/bindings.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "presentation/confetti_manager.h"
 #include "presentation/input_manager.h"
+#include "presentation/sound_manager.h"
 #include "scenes/game_content.h"
 #include "scenes/main/main_start_order.h"
 #include "state/cocos_user_check.h"
@@ -29,7 +31,11 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   AddManager<SceneController>(system, MainManager::SceneController);
   AddManager<CocosUserCheck>(system, MainManager::CocosUserCheck);
   AddManager<InputManager>(system, MainManager::InputManager);
+  auto& sound = AddManager<SoundManager>(system, MainManager::SoundManager);
+  sound.bgm.assign(content.values.sound.bgm.begin(), content.values.sound.bgm.end());
+  sound.se.assign(content.values.sound.se.begin(), content.values.sound.se.end());
   AddManager<DialogManager>(system, MainManager::DialogManager);
+  AddManager<ConfettiManager>(system, MainManager::ConfettiManager);
   AddManager<TutrialManager>(system, MainManager::TutrialManager);
   auto& gameManager = AddManager<GameManager>(system, MainManager::GameManager);
   gameManager.gameSpeed = content.values.game.gameSpeed;
