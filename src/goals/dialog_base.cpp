@@ -50,7 +50,7 @@ void DialogBase::OnEnable() {
   SetTakesPresses(true);
 }
 
-void DialogBase::OnStart() { WireButtons(); }
+void DialogBase::OnCreate() { WireButtons(); }
 
 void DialogBase::WireButtons() {
   for (Button* button : buttons) {

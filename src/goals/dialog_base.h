@@ -16,7 +16,8 @@ class Text;
 //   dialog.ShowDialog();       // pops open
 //   dialog.CloseDialog();      // tap sound, "shrink"; hidden (Inactivate or NextQueue) when the shrink ends
 // Without wiring of its own every button closes the dialog; a kind with its own wiring overrides WireButtons,
-// which runs once, when the dialog first starts. Buttons act on the press (pointer down).
+// which runs once, when the dialog is first shown (its creation, not its start: a press in the frame after the
+// opening comes before the start steps and must already find the buttons wired). Buttons act on the press.
 //
 // From the moment its close begins a dialog takes no more presses, although it stays on screen until the shrink
 // has ended: a second press would otherwise repeat whatever the first one did (a skip, a fever or a purchase
@@ -45,8 +46,8 @@ class DialogBase : public Component {
   const void* Opener() const { return opener_; }
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
-  void OnStart() override;
   virtual void WireButtons();
   // Wiring made in WireButtons lives as long as the dialog.
   void KeepWiring(Subscription subscription) { wiring_.push_back(std::move(subscription)); }

@@ -220,3 +220,12 @@ TEST_F(DialogKitTest, FingerPanelGoesAtOnceWithTheTap) {
   Run(0.5);
   EXPECT_EQ(QueueLookups(), 0);
 }
+
+TEST_F(DialogKitTest, AJustOpenedDialogTakesAPressBeforeItsFirstFrame) {
+  // Opened by a timer or a lesson, pressed at once: the press of the next frame comes before its start step.
+  plain->ShowDialog();
+  engine.pointer().QueueDown(plain->buttons[0]->gameObject().WorldPosition());
+  Frame();
+  EXPECT_TRUE(plain->IsClosing());
+  EXPECT_EQ(Audio().TakeLines(), std::vector<std::string>{"effect 20"});
+}
