@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,13 @@
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/recording_audio.h"
+#include "platform/settings_store.h"
 #include "platform/text.h"
 #include "presentation/confetti_manager.h"
 #include "presentation/dialog_motion.h"
 #include "presentation/sound_manager.h"
+#include "state/save_store.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -62,6 +66,8 @@ Kind& BuildDialog(Scene& scene, const std::string& name, int buttonCount, bool q
 class DialogKitTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    store = std::make_unique<SettingsStore>(folder / "settings.json");
+    SaveStore::Use(store.get());
     engine.scenes().Register("Main", [this](Scene& scene) {
       GameObject& system = scene.CreateRoot("System");
       auto& sound = system.AddComponent<SoundManager>();
@@ -76,7 +82,9 @@ class DialogKitTest : public ::testing::Test {
     engine.scenes().LoadSceneNow("Main");
     Frame();
     Audio().Clear();
+    ASSERT_TRUE(log.Lines().empty()) << log.Lines().front().text;
   }
+  void TearDown() override { SaveStore::Use(nullptr); }
   void Frame() { engine.Step(kDt); }
   void Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5); ++i) Frame();
@@ -95,6 +103,8 @@ class DialogKitTest : public ::testing::Test {
     return n;
   }
 
+  ScratchFolder folder;
+  std::unique_ptr<SettingsStore> store;
   RecordingLogSink log;
   ScopedLogSink logScope{log};
   Engine engine;
