@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -54,7 +55,8 @@ TEST(StartupEndToEnd, PreviousVersionPlayerIsMigratedOnceOnly) {
   ASSERT_EQ(first.dumps.size(), 2u);
   for (const auto& dump : first.dumps) {
     EXPECT_EQ(Setting(dump, "cocosUserChecked"), 1);
-    EXPECT_EQ(Setting(dump, "forCocosUserDialogShowFlag"), 1);
+    // The notice went up at the first start and is marked shown.
+    EXPECT_EQ(Setting(dump, "forCocosUserDialogShowFlag"), 2);
     EXPECT_EQ(Setting(dump, "money"), 10000);
     EXPECT_EQ(Setting(dump, "gem"), 2000);
     EXPECT_EQ(Setting(dump, "tutrialNum"), 4);
@@ -70,6 +72,37 @@ TEST(StartupEndToEnd, PreviousVersionPlayerIsMigratedOnceOnly) {
   EXPECT_EQ(Setting(later.LastDump(), "money"), 12);
   EXPECT_EQ(Setting(later.LastDump(), "forCocosUserDialogShowFlag"), 2);
   EXPECT_EQ(Setting(later.LastDump(), "gem"), 2000);
+}
+
+TEST(StartupEndToEnd, MigratedPlayerSeesTheNoticeOnceAndClosesItWithOk) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  ScratchFolder::WriteText(data / "jsb.sqlite", "SQLite format 3");
+  const std::string notice = "Main/Canvas/SafeArea/Dialogs/ForCocosUserDialog";
+  const HeadlessRun run = RunHeadless(data, std::string(kOpenMain) +
+                                                "dump\n"
+                                                "press " + notice + "/Panel/OkButton\nrelease\n"
+                                                "dump\n"
+                                                "wait 1\n"
+                                                "dump\n"
+                                                "restart\n" +
+                                                kOpenMain + "dump\n");
+  ASSERT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.dumps.size(), 4u);
+  const auto shown = [](const nlohmann::json& dump) { return dump["dialogs"].get<std::vector<std::string>>(); };
+  EXPECT_EQ(shown(run.dumps[0]), std::vector<std::string>{notice});
+  const std::string body = run.dumps[0]["texts"].value(notice + "/Panel/Text", "");
+  EXPECT_NE(body.find("1億円"), std::string::npos) << body;
+  EXPECT_NE(body.find("2000本"), std::string::npos) << body;
+  // Pressed: the tap sound, and the window stays up while it shrinks.
+  EXPECT_EQ(shown(run.dumps[1]), std::vector<std::string>{notice});
+  EXPECT_NE(std::find(run.dumps[1]["audio"].begin(), run.dumps[1]["audio"].end(), "effect 0"),
+            run.dumps[1]["audio"].end());
+  EXPECT_TRUE(shown(run.dumps[2]).empty());
+  // The next start: no notice, although the old file is still there.
+  EXPECT_TRUE(shown(run.dumps[3]).empty());
+  EXPECT_EQ(Setting(run.dumps[3], "forCocosUserDialogShowFlag"), 2);
 }
 
 TEST(StartupEndToEnd, SpeedButtonCyclesThroughTheSpeedList) {

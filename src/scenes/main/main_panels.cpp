@@ -1,6 +1,7 @@
 #include "scenes/main/main_panels.h"
 
 #include "scenes/main/debug_panel.h"
+#include "scenes/main/dialog_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/main_build_context.h"
 #include "scenes/main/mascot_panel.h"
@@ -14,6 +15,7 @@ constexpr PanelBuilder kPanels[] = {
     &HeaderPanel::Build,
     &MascotPanel::Build,
     &DebugPanel::Build,
+    &DialogPanel::Build,
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "platform/bindings.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "presentation/confetti_manager.h"
 #include "presentation/input_manager.h"
+#include "presentation/sound_manager.h"
 #include "scenes/game_content.h"
 #include "scenes/main/main_start_order.h"
 #include "state/cocos_user_check.h"
@@ -30,6 +32,9 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   AddManager<SceneController>(system, MainManager::SceneController);
   AddManager<CocosUserCheck>(system, MainManager::CocosUserCheck);
   AddManager<InputManager>(system, MainManager::InputManager);
+  auto& sound = AddManager<SoundManager>(system, MainManager::SoundManager);
+  sound.bgm.assign(content.values.sound.bgm.begin(), content.values.sound.bgm.end());
+  sound.se.assign(content.values.sound.se.begin(), content.values.sound.se.end());
   auto& player = AddManager<PlayerParameter>(system, MainManager::PlayerParameter);
   const SceneValues::Player& playerValues = content.values.player;
   player.initialMoney = playerValues.initialMoney;
@@ -44,6 +49,7 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   player.areaDataBase = &content.catalogue.areas;
   auto& dialogs = AddManager<DialogManager>(system, MainManager::DialogManager);
   dialogs.itemDataBase = &content.catalogue.items;
+  AddManager<ConfettiManager>(system, MainManager::ConfettiManager);
   AddManager<TutrialManager>(system, MainManager::TutrialManager);
   auto& gameManager = AddManager<GameManager>(system, MainManager::GameManager);
   gameManager.gameSpeed = content.values.game.gameSpeed;

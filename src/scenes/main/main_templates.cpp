@@ -2,6 +2,9 @@
 
 #include "platform/template_library.h"
 #include "scenes/main/debug_button_template.h"
+#include "scenes/main/notice_dialog_template.h"
+#include "scenes/main/one_button_dialog_template.h"
+#include "scenes/main/two_button_dialog_template.h"
 
 namespace {
 
@@ -12,6 +15,9 @@ struct NamedTemplate {
 
 constexpr NamedTemplate kTemplates[] = {
     {DebugButtonTemplate::Name, &DebugButtonTemplate::Build},
+    {OneButtonDialogTemplate::Name, &OneButtonDialogTemplate::Build},
+    {TwoButtonDialogTemplate::Name, &TwoButtonDialogTemplate::Build},
+    {NoticeDialogTemplate::Name, &NoticeDialogTemplate::Build},
 };
 
 }  // namespace
