@@ -29,6 +29,13 @@ GameObject& Required(GameObject& window, const char* path) {
   return *found;
 }
 
+template <class T>
+T& RequiredComponent(GameObject& object) {
+  T* found = object.GetComponent<T>();
+  if (found == nullptr) throw std::logic_error("the dialog part \"" + object.name() + "\" lacks a component it needs");
+  return *found;
+}
+
 }  // namespace
 
 GameObject& DialogWindow::BuildFrame(GameObject& parent, const char* name, Vec2 panelSize) {
@@ -61,13 +68,13 @@ void DialogWindow::Attach(const MainBuildContext& context, GameObject& window, D
   for (const char* path : buttonPaths) dialog.buttons.push_back(Required(window, path).GetComponent<Button>());
   dialog.dialogText = Required(window, "Panel/Text").GetComponent<Text>();
   dialog.animator = window.GetComponent<Animator>();
-  auto* motion = window.GetComponent<DialogMotion>();
-  motion->openSeconds = context.content.values.dialogs.openSeconds;
-  motion->closeSeconds = context.content.values.dialogs.closeSeconds;
+  auto& motion = RequiredComponent<DialogMotion>(window);
+  motion.openSeconds = context.content.values.dialogs.openSeconds;
+  motion.closeSeconds = context.content.values.dialogs.closeSeconds;
   if (end == CloseEnd::NextQueue) {
-    context.bindings.Add(motion->onCloseEnd.Subscribe([&dialog] { dialog.NextQueue(); }));
+    context.bindings.Add(motion.onCloseEnd.Subscribe([&dialog] { dialog.NextQueue(); }));
   } else {
-    context.bindings.Add(motion->onCloseEnd.Subscribe([&dialog] { dialog.Inactivate(); }));
+    context.bindings.Add(motion.onCloseEnd.Subscribe([&dialog] { dialog.Inactivate(); }));
   }
   window.SetActive(false);
 }

@@ -11,12 +11,11 @@ GameObject& NoticeDialogTemplate::Build(GameObject& parent) {
   GameObject& window = DialogWindow::BuildFrame(parent, Name, kPanel);
   GameObject& panel = *window.FindChild("Panel");
   GameObject& ribbon = UiBuilder::Picture(panel, "Title", "ui_dialog_ribbon", {0.5f, 1.0f}, {360, 84}, {0, 0});
-  ribbon.GetComponent<Image>()->raycastTarget = false;
+  if (auto* art = ribbon.GetComponent<Image>()) art->raycastTarget = false;
   Text& title = UiBuilder::Label(ribbon, "Label", "お知らせ", 40, Color::White(), {0.5f, 0.5f}, {340, 70});
   title.bold = true;
-  UiBuilder::Picture(panel, "Icon", "ui_dialog_gift", {0.5f, 1.0f}, {120, 120}, {0, -120})
-      .GetComponent<Image>()
-      ->raycastTarget = false;
+  GameObject& icon = UiBuilder::Picture(panel, "Icon", "ui_dialog_gift", {0.5f, 1.0f}, {120, 120}, {0, -120});
+  if (auto* art = icon.GetComponent<Image>()) art->raycastTarget = false;
   DialogWindow::PlaceBody(panel, kPanel, 190);
   UiBuilder::CaptionButton(panel, "OkButton", "OK", "ui_button_primary", {0.5f, 0.0f}, {280, 100}, {0, 85});
   return window;
