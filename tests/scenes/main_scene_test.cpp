@@ -26,7 +26,8 @@
 
 namespace {
 
-// The game scene built from the shipped designer data, loaded and stepped once.
+// The game scene of a developer's start (debug row included) built from the shipped designer data, loaded and stepped
+// once.
 class MainSceneTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { content_ = new GameContent(GameContent::Load(YAMIKIN_DEFAULT_ASSET_DIR)); }
@@ -38,7 +39,7 @@ class MainSceneTest : public ::testing::Test {
     store_ = std::make_unique<SettingsStore>(folder_ / "settings.json");
     SaveStore::Use(store_.get());
     engine.SetDataFolder(folder_.Path());
-    engine.scenes().Register(MainScene::Name, [](Scene& scene) { MainScene::Build(scene, *content_); });
+    engine.scenes().Register(MainScene::Name, [](Scene& scene) { MainScene::Build(scene, *content_, true); });
     engine.scenes().LoadSceneNow(MainScene::Name);
     engine.Step(1.0 / 60);
   }
