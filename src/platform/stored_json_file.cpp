@@ -6,9 +6,9 @@
 
 StoredJsonFile StoredJsonFile::Read(const std::filesystem::path& file) {
   StoredJsonFile stored;
-  const auto broken = [&stored](const char* problem) {
+  const auto broken = [&stored](const char* reason) {
     stored.state = State::Broken;
-    stored.problem = problem;
+    stored.problem = reason;
     return stored;
   };
   switch (AtomicFile::KindOf(file)) {
