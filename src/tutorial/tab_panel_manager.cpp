@@ -58,8 +58,8 @@ void TabPanelManager::SetLayerDefaultAndBehind(const std::string& canvasName) {
 }
 
 void TabPanelManager::OnStart() {
-  // The first three kinds of reaction also run once now, with each tab's current value; the last only on later
-  // switches, so the start is silent and nothing jumps.
+  // Every reaction but the tap and the punch also runs once now, with each tab's current value: the start sets
+  // up the tab in view as a switch to it would, silently and without a jump.
   for (std::size_t i = 0; i < toggle.size(); ++i) {
     Toggle* tab = toggle[i];
     if (tab == nullptr) continue;
@@ -82,8 +82,8 @@ void TabPanelManager::OnStart() {
   }
 }
 
-// Every change of every tab. The group switches the old tab off before the new one on, so whatever the new tab
-// sets here wins.
+// Every change of every tab. The group switches the old tab off before the new one on, so the tab turned on
+// has the last word.
 void TabPanelManager::OnTabValue(int index, bool isOn) {
   toggle[static_cast<std::size_t>(index)]->interactable = !isOn;
 }
