@@ -214,5 +214,15 @@ TEST_F(MainSceneTest, EachTabShowsItsOwnScreenAndHidesTheOthers) {
     EXPECT_EQ(shown(), name);
     EXPECT_EQ(tab->GetComponent<Image>()->sprite, "ui_tab_selected");
   }
+  // An open dialog lies over the tab bar: a tap on a tab does not reach it.
+  GameObject* notice = engine.scenes().FindObject(safe + "Dialogs/ConfirmationDialog");
+  notice->GetComponent<DialogBase>()->ShowDialog();
+  engine.Step(1.0);
+  const Rect r = engine.scenes().FindObject(safe + "Tabs/Shop")->WorldRect();
+  const Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+  engine.pointer().QueueDown(centre);
+  engine.pointer().QueueUp(centre);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(shown(), "Hunting");
   EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
 }
