@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::size_t kFingerPacks = 5;
+constexpr std::size_t kTabCount = 4;
 // The fever's interval table tells 2 to 6 mats in use apart; a seventh mat would fall back to its slowest interval.
 constexpr std::int32_t kMostMatsTheFeverTells = 6;
 
@@ -135,8 +136,15 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   values.dialogs.closeSeconds = dialogs.Float("closeSeconds", 0.0F);
   values.dialogs.forCocosUserText = dialogs.String("forCocosUserText");
 
+  const JsonFields tabs = file.Group("tabs");
+  values.tabs.captions = tabs.StringList("captions", kTabCount);
+  if (values.tabs.captions.size() != kTabCount) {
+    tabs.Fail("captions", "expected exactly 4 entries: collection, market, shop, library", &tabs.Raw("captions"));
+  }
+  values.tabs.firstTab = tabs.Int("firstTab", 0, static_cast<std::int32_t>(kTabCount) - 1);
+
   for (const JsonFields* group : {&game, &player, &collection, &market, &shoppers, &fever, &shop, &story, &rewards,
-                                  &gifts, &effects, &library, &ads, &purchases, &sound, &dialogs, &file}) {
+                                  &gifts, &effects, &library, &ads, &purchases, &sound, &dialogs, &tabs, &file}) {
     group->ReportUnknownFields(warnings);
   }
   return values;

@@ -89,6 +89,10 @@ struct SceneValues {
     float closeSeconds = 0.2F;   // the shrink of a window closing
     std::string forCocosUserText;  // the notice to a player moved over from the previous version
   };
+  struct Tabs {  // the tab bar along the bottom: collection, market, shop, library
+    std::vector<std::string> captions;  // one per tab, under its picture
+    std::int32_t firstTab = 1;          // the tab in view when the game scene opens
+  };
   struct Purchases {
     std::vector<std::int32_t> gemNum;  // fingers of "gem00" … "gem04"
   };
@@ -109,6 +113,7 @@ struct SceneValues {
   Purchases purchases;
   Sound sound;
   Dialogs dialogs;
+  Tabs tabs;
   // Keys of main.json that no field above reads (each also logged as it was found).
   DataWarnings warnings;
 

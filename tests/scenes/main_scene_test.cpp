@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/hit_target.h"
+#include "platform/image.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
@@ -88,7 +89,8 @@ TEST_F(MainSceneTest, ManagersStepInTheDeclaredOrderAheadOfEveryOtherComponent) 
     EXPECT_FALSE(type.size() > suffix.size() && type.compare(type.size() - suffix.size(), suffix.size(), suffix) == 0)
         << type << " is a manager missing from the start-up order";
   }
-  for (const char* present : {"SceneController", "CocosUserCheck", "InputManager", "GameManager", "ZemDebug"}) {
+  for (const char* present :
+       {"SceneController", "CocosUserCheck", "InputManager", "TabPanelManager", "GameManager", "ZemDebug"}) {
     EXPECT_NE(std::find(managersFound.begin(), managersFound.end(), present), managersFound.end()) << present;
   }
 }
@@ -183,5 +185,44 @@ TEST_F(MainSceneTest, SharedDialogsStartHiddenAndOpenOnTopWithPressableButtons) 
   }
   EXPECT_EQ(engine.scenes().Find<TutrialManager>()->forCocosUserDialog,
             engine.scenes().FindObject(layer + "ForCocosUserDialog")->GetComponent<ForCocosUserDialog>());
+  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+}
+
+TEST_F(MainSceneTest, EachTabShowsItsOwnScreenAndHidesTheOthers) {
+  const std::string safe = "Main/Canvas/SafeArea/";
+  const std::vector<std::string> names = {"Hunting", "Sale", "Shop", "Library"};
+  auto shown = [&] {
+    std::string which;
+    for (const std::string& name : names) {
+      if (!engine.scenes().FindObject(safe + "Screens/" + name)->activeInHierarchy()) continue;
+      which += which.empty() ? name : "+" + name;
+    }
+    return which;
+  };
+  EXPECT_EQ(shown(), "Sale") << "the game opens on the market";
+  // Through the finger, as a player taps: the tab is the topmost touch target at its centre.
+  for (const char* name : {"Hunting", "Shop", "Library", "Sale", "Hunting"}) {
+    SCOPED_TRACE(name);
+    const GameObject* tab = engine.scenes().FindObject(safe + "Tabs/" + std::string(name));
+    ASSERT_NE(tab, nullptr);
+    const Rect r = tab->WorldRect();
+    EXPECT_GE(std::min(r.width, r.height), 80.0f);
+    const Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    engine.pointer().QueueDown(centre);
+    engine.pointer().QueueUp(centre);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(shown(), name);
+    EXPECT_EQ(tab->GetComponent<Image>()->sprite, "ui_tab_selected");
+  }
+  // An open dialog lies over the tab bar: a tap on a tab does not reach it.
+  GameObject* notice = engine.scenes().FindObject(safe + "Dialogs/ConfirmationDialog");
+  notice->GetComponent<DialogBase>()->ShowDialog();
+  engine.Step(1.0);
+  const Rect r = engine.scenes().FindObject(safe + "Tabs/Shop")->WorldRect();
+  const Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+  engine.pointer().QueueDown(centre);
+  engine.pointer().QueueUp(centre);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(shown(), "Hunting");
   EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
 }

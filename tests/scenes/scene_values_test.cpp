@@ -132,6 +132,9 @@ TEST(SceneValues, MistakesNameFileGroupAndField) {
       {"/fever/questionText", "", R"(data/scene/main.json: fever: field "questionText": expected a non-empty text, got "")"},
       {"/sound/se", json::array(), R"(data/scene/main.json: sound: field "se": expected a list of at least 1 entries, each an integer ≥ 0, got [])"},
       {"/dialogs/forCocosUserText", std::nullopt, R"(data/scene/main.json: dialogs: field "forCocosUserText": missing (expected a non-empty text))"},
+      {"/tabs/captions", json{"あ", "い", "う", "え", "お"},
+       R"(data/scene/main.json: tabs: field "captions": expected exactly 4 entries: collection, market, shop, library, got ["あ","い","う","え","お"])"},
+      {"/tabs/firstTab", 4, R"(data/scene/main.json: tabs: field "firstTab": expected an integer from 0 to 3, got 4)"},
   };
   for (const BrokenCase& c : cases) {
     json values = ShippedJson();

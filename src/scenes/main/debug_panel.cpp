@@ -5,11 +5,13 @@
 
 #include "platform/bindings.h"
 #include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/template_library.h"
 #include "platform/text.h"
 #include "scenes/main/debug_button_template.h"
 #include "scenes/main/main_build_context.h"
+#include "scenes/main/tab_bar_panel.h"
 #include "scenes/ui_builder.h"
 #include "state/game_manager.h"
 #include "state/player_parameter.h"
@@ -35,7 +37,12 @@ Button& PlaceButton(const MainBuildContext& context, GameObject& row, const std:
 void DebugPanel::Build(const MainBuildContext& context) {
   if (!context.debug) return;
   GameObject& debug = context.safeArea.CreateChild("Debug");
-  debug.AnchorAt({0.5f, 0.0f}, {700, 120}, {0, 80});
+  debug.AnchorAt({0.5f, 0.0f}, {700, 120}, {0, TabBarPanel::Height + 80});
+  // A developer reaches these over whichever screen is in view, the collection screen in front included.
+  auto& layer = debug.AddComponent<Canvas>();
+  layer.overrideSorting = true;
+  layer.sortingLayer = "Forward";
+  layer.sortingOrder = 5;
   Button& speed = PlaceButton(context, debug, "SpeedButton", "速度", {0.0f, 0.5f}, {110, 0});
   Text& speedText = UiBuilder::Label(debug, "SpeedText", "1", 40, Color::White(), {0.0f, 0.5f}, {70, 90}, {250, 0});
   speedText.outlineColor = kInk;

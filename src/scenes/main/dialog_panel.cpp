@@ -5,6 +5,7 @@
 
 #include "goals/confirmation_dialog.h"
 #include "goals/yes_no_dialog.h"
+#include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/template_library.h"
 #include "scenes/game_content.h"
@@ -30,6 +31,11 @@ GameObject& Copy(const MainBuildContext& context, GameObject& layer, const char*
 void DialogPanel::Build(const MainBuildContext& context) {
   GameObject& layer = context.safeArea.CreateChild("Dialogs");
   layer.StretchToParent();
+  // Above everything else, the tab bar and a collection screen in front included.
+  auto& sorting = layer.AddComponent<Canvas>();
+  sorting.overrideSorting = true;
+  sorting.sortingLayer = "Forward";
+  sorting.sortingOrder = 20;
 
   GameObject& question = Copy(context, layer, TwoButtonDialogTemplate::Name, "YesNoDialog");
   auto& yesNo = question.AddComponent<YesNoDialog>();

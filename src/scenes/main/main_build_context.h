@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/game_object.h"
+#include "scenes/main/screens_panel.h"
 
 class Bindings;
 class Scene;
@@ -33,5 +34,16 @@ struct MainBuildContext {
                              " for a panel that needs it");
     }
     return *manager;
+  }
+
+  // The container of tab `tab`'s screen (0 collection, 1 market, 2 shop, 3 library), for a panel that fills it.
+  // The screens are built first, so every later panel finds them.
+  GameObject& Screen(int tab) const {
+    if (tab < 0 || tab >= static_cast<int>(ScreensPanel::Names.size())) {
+      throw std::logic_error("there is no screen for tab " + std::to_string(tab));
+    }
+    GameObject* screen = safeArea.Find("Screens/" + std::string(ScreensPanel::Names[static_cast<std::size_t>(tab)]));
+    if (screen == nullptr) throw std::logic_error("the screens are not built yet for a panel that fills one");
+    return *screen;
   }
 };

@@ -5,16 +5,20 @@
 #include "scenes/main/header_panel.h"
 #include "scenes/main/main_build_context.h"
 #include "scenes/main/mascot_panel.h"
+#include "scenes/main/screens_panel.h"
+#include "scenes/main/tab_bar_panel.h"
 
 namespace {
 
 using PanelBuilder = void (*)(const MainBuildContext&);
 
-// Bottom to top.
+// Bottom to top. The screens come first: the panels that fill them find their containers built.
 constexpr PanelBuilder kPanels[] = {
+    &ScreensPanel::Build,
     &HeaderPanel::Build,
     &MascotPanel::Build,
     &DebugPanel::Build,
+    &TabBarPanel::Build,
     &DialogPanel::Build,
 };
 

@@ -14,6 +14,7 @@
 #include "state/player_parameter.h"
 #include "state/scene_controller.h"
 #include "state/zem_debug.h"
+#include "tutorial/tab_panel_manager.h"
 #include "tutorial/tutrial_manager.h"
 
 namespace {
@@ -49,6 +50,7 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   player.areaDataBase = &content.catalogue.areas;
   auto& dialogs = AddManager<DialogManager>(system, MainManager::DialogManager);
   dialogs.itemDataBase = &content.catalogue.items;
+  AddManager<TabPanelManager>(system, MainManager::TabPanelManager);
   AddManager<ConfettiManager>(system, MainManager::ConfettiManager);
   AddManager<TutrialManager>(system, MainManager::TutrialManager);
   auto& gameManager = AddManager<GameManager>(system, MainManager::GameManager);
