@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/area_data_base.h"
+#include "catalogue/item_manager.h"
 #include "goals/dialog_manager.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
@@ -30,13 +31,16 @@ void PlayerParameter::AddSaleBoxCapacity(std::int32_t addNum) {
   saleBoxCapacity.SetValue(SaturatingInt32::Add(saleBoxCapacity.Value(), addNum));
 }
 
-// The visible bag cells follow the new capacity once the bag itself is in the scene.
 void PlayerParameter::AddCapacityLevel(std::int32_t addNum) {
   capacityLevel = SaturatingInt32::Add(capacityLevel, addNum);
   SaveStore::SetInt("capacityLevel", capacityLevel);
+  if (ItemManager* items = ItemManager::Instance(); items != nullptr) items->SetItemBoxCell();
 }
 
-void PlayerParameter::MaximizeCapacityLevel() { capacityLevel = 99; }
+void PlayerParameter::MaximizeCapacityLevel() {
+  capacityLevel = 99;
+  if (ItemManager* items = ItemManager::Instance(); items != nullptr) items->SetItemBoxCell();
+}
 
 void PlayerParameter::AddGetItemYield() { getItemYield.SetValue(SaturatingInt32::Add(getItemYield.Value(), 1)); }
 
@@ -85,6 +89,10 @@ void PlayerParameter::LoadParameter() {
   hasLuckyItem.SetValue(SaveStore::GetFlag("hasLuckyItem", false));
   const TutrialManager* tutorial = TutrialManager::Instance();
   if (tutorial != nullptr && tutorial->isTutrial()) ResetParameter();
+  if (ItemManager* items = ItemManager::Instance(); items != nullptr) {
+    items->GenerateItemBoxCell();
+    items->SetItemBoxCell();
+  }
   ShowDebugText();
 }
 

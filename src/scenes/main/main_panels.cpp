@@ -1,5 +1,6 @@
 #include "scenes/main/main_panels.h"
 
+#include "scenes/main/bag_panel.h"
 #include "scenes/main/debug_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/main_build_context.h"
@@ -13,6 +14,7 @@ using PanelBuilder = void (*)(const MainBuildContext&);
 constexpr PanelBuilder kPanels[] = {
     &HeaderPanel::Build,
     &MascotPanel::Build,
+    &BagPanel::Build,
     &DebugPanel::Build,
 };
 

@@ -1,7 +1,10 @@
 #include "scenes/main/main_templates.h"
 
 #include "platform/template_library.h"
+#include "scenes/main/bag_cell_template.h"
 #include "scenes/main/debug_button_template.h"
+#include "scenes/main/empty_cell_template.h"
+#include "scenes/main/item_cell_template.h"
 
 namespace {
 
@@ -12,6 +15,9 @@ struct NamedTemplate {
 
 constexpr NamedTemplate kTemplates[] = {
     {DebugButtonTemplate::Name, &DebugButtonTemplate::Build},
+    {ItemCellTemplate::Name, &ItemCellTemplate::Build},
+    {EmptyCellTemplate::Name, &EmptyCellTemplate::Build},
+    {BagCellTemplate::Name, &BagCellTemplate::Build},
 };
 
 }  // namespace
