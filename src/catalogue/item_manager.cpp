@@ -11,6 +11,8 @@
 #include "catalogue/item_reference.h"
 #include "catalogue/stored_item_records.h"
 #include "goals/dialog_manager.h"
+#include "market/sale_box.h"
+#include "market/sale_box_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -352,6 +354,50 @@ void ItemManager::SetItemBoxCell() {
   for (std::size_t i = 0; i < itemBoxCell.size(); ++i) {
     itemBoxCell[i]->SetActive(static_cast<std::int32_t>(i) < capacity);
   }
+}
+
+// ---- goods leaving the mats ----
+
+void ItemManager::ReturnItem(SaleBox* selectingSaleBox) {
+  if (selectingSaleBox == nullptr || selectingSaleBox->ItemOnSale() == nullptr) return;
+  AddNumOfItems(selectingSaleBox->ItemOnSale(), selectingSaleBox->numOfItemsInSaleBox.Value());
+  selectingSaleBox->ResetSaleBox();
+  if (SaleBoxManager* mats = SaleBoxManager::Instance(); mats != nullptr) mats->SaveItemInSaleBox();
+}
+
+bool ItemManager::HasItems(const ItemCounts& wanted) const {
+  const SaleBoxManager* mats = SaleBoxManager::Instance();
+  const std::vector<SaleBox*> shown = mats != nullptr ? mats->inItemBoxList() : std::vector<SaleBox*>{};
+  for (const auto& [item, needed] : wanted) {
+    std::int32_t total = NumOfItems(item);
+    for (const SaleBox* mat : shown) {
+      if (mat->ItemOnSale() == item) total = SaturatingInt32::Add(total, mat->numOfItemsInSaleBox.Value());
+    }
+    if (total < needed) return false;
+  }
+  return true;
+}
+
+void ItemManager::RemoveItems(const ItemCounts& wanted) {
+  SaleBoxManager* mats = SaleBoxManager::Instance();
+  bool matsTouched = false;
+  for (const auto& [item, needed] : wanted) {
+    const std::int32_t held = NumOfItems(item);
+    const std::int32_t fromBelongings = std::max(0, std::min(held, needed));
+    if (fromBelongings > 0) SetNumOfItems(item, held - fromBelongings);
+    std::int32_t missing = needed - fromBelongings;
+    if (missing <= 0 || mats == nullptr) continue;
+    for (auto it = mats->saleBoxList.rbegin(); it != mats->saleBoxList.rend() && missing > 0; ++it) {
+      SaleBox& mat = **it;
+      if (mat.ItemOnSale() != item) continue;
+      const std::int32_t onMat = mat.numOfItemsInSaleBox.Value();
+      const std::int32_t taken = std::min(onMat, missing);
+      mat.numOfItemsInSaleBox.SetValue(onMat - taken);
+      missing -= taken;
+      matsTouched = true;
+    }
+  }
+  if (matsTouched) mats->SaveItemInSaleBox();
 }
 
 // ---- debug ----

@@ -12,6 +12,7 @@ class GameObject;
 class Item;
 class ItemController;
 class ItemDataBase;
+class SaleBox;
 
 // Everything the game counts per kind of goods, and the bag:
 //   numOfItemDictionary    belongings: units held per item, ready for the mats    "DictSaveKey"
@@ -33,6 +34,8 @@ class ItemManager : public SingletonComponent<ItemManager> {
   // How collecting works: a timed collection with a lottery, or a bag that fills by itself.
   enum class ItemBoxMode : std::int32_t { Yamikin = 0, TreasureHunt = 1 };
   using Belongings = ObservableMap<const Item*, std::int32_t>;
+  // Goods asked for and how many of each, in the asker's order.
+  using ItemCounts = std::vector<std::pair<const Item*, std::int32_t>>;
 
   const ItemDataBase* itemDataBase = nullptr;
   AreaManager* areaManager = nullptr;
@@ -84,6 +87,13 @@ class ItemManager : public SingletonComponent<ItemManager> {
   // Cells holding goods (placeholders do not count), and the free places at the current capacity.
   std::int32_t ExistingItemCount() const;
   std::int32_t MarginNumOfItemBox() const;
+
+  // Goods leaving the mats, and the goods a story asks for. Mats count for the request only while they are
+  // shown; removing takes from the belongings first, then from the mats holding those goods, last mat first.
+  void ReturnItem(SaleBox* selectingSaleBox);
+  // True when every kind asked for is covered by the belongings and the shown mats together.
+  bool HasItems(const ItemCounts& items) const;
+  void RemoveItems(const ItemCounts& items);
 
   // Debug.
   void SalesGoalCompleteDebug();

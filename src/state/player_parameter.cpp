@@ -5,6 +5,7 @@
 #include "catalogue/area_data_base.h"
 #include "catalogue/item_manager.h"
 #include "goals/dialog_manager.h"
+#include "market/sale_box_manager.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
 #include "presentation/digit.h"
@@ -128,6 +129,7 @@ void PlayerParameter::AttachReactions() {
   }));
   reactions_.Add(saleBoxNum.Subscribe([this](std::int32_t value) {
     SaveStore::SetInt("saleBoxNum", value);
+    if (SaleBoxManager* mats = SaleBoxManager::Instance(); mats != nullptr) mats->SetSaleBoxes();
     ShowDebugText();
   }));
   reactions_.Add(saleBoxCapacity.Subscribe([this](std::int32_t value) {

@@ -4,6 +4,7 @@
 #include "scenes/main/debug_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/main_build_context.h"
+#include "scenes/main/market_panel.h"
 #include "scenes/main/mascot_panel.h"
 
 namespace {
@@ -13,6 +14,7 @@ using PanelBuilder = void (*)(const MainBuildContext&);
 // Bottom to top.
 constexpr PanelBuilder kPanels[] = {
     &HeaderPanel::Build,
+    &MarketPanel::Build,
     &MascotPanel::Build,
     &BagPanel::Build,
     &DebugPanel::Build,

@@ -3,6 +3,7 @@
 #include "catalogue/area_manager.h"
 #include "catalogue/item_manager.h"
 #include "goals/dialog_manager.h"
+#include "market/sale_box_manager.h"
 #include "platform/bindings.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -55,6 +56,7 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   auto& areas = AddManager<AreaManager>(system, MainManager::AreaManager);
   areas.areaDataBase = &content.catalogue.areas;
   items.areaManager = &areas;
+  AddManager<SaleBoxManager>(system, MainManager::SaleBoxManager).itemDataBase = &content.catalogue.items;
   auto& dialogs = AddManager<DialogManager>(system, MainManager::DialogManager);
   dialogs.itemDataBase = &content.catalogue.items;
   AddManager<TutrialManager>(system, MainManager::TutrialManager);

@@ -5,6 +5,7 @@
 #include "scenes/main/debug_button_template.h"
 #include "scenes/main/empty_cell_template.h"
 #include "scenes/main/item_cell_template.h"
+#include "scenes/main/mat_template.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr NamedTemplate kTemplates[] = {
     {ItemCellTemplate::Name, &ItemCellTemplate::Build},
     {EmptyCellTemplate::Name, &EmptyCellTemplate::Build},
     {BagCellTemplate::Name, &BagCellTemplate::Build},
+    {MatTemplate::Name, &MatTemplate::Build},
 };
 
 }  // namespace
