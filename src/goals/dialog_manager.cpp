@@ -72,7 +72,8 @@ void DialogManager::LoadRewardQueue() {
   }
   std::string names;
   for (const DialogAttr& attr : rewardQueue) {
-    names += (names.empty() ? "" : ",") + (attr.item != nullptr ? attr.item->ItemNameOneLine() : std::string("-"));
+    if (!names.empty()) names += ',';
+    names += attr.item != nullptr ? attr.item->ItemNameOneLine() : std::string("-");
   }
   Log::Info("LoadRewardQueue: " + std::to_string(rewardQueue.size()) + " [" + names + "]");
 }

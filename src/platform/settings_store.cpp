@@ -11,6 +11,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/log.h"
+#include "platform/stored_json_file.h"
 
 namespace {
 
@@ -136,15 +137,10 @@ std::optional<std::variant<std::int32_t, float, std::string>> ValueOf(const nloh
 }  // namespace
 
 void SettingsStore::Load() {
-  switch (AtomicFile::KindOf(file_)) {
-    case AtomicFile::Kind::Missing: return;
-    case AtomicFile::Kind::NotRegular: return KeepAsideBroken("it is not a regular file");
-    case AtomicFile::Kind::Regular: break;
-  }
-  const std::optional<std::string> text = AtomicFile::ReadWhole(file_);
-  if (!text) return KeepAsideBroken("it cannot be read");
-  const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-  if (root.is_discarded()) return KeepAsideBroken("it is not valid JSON");
+  const StoredJsonFile stored = StoredJsonFile::Read(file_);
+  if (stored.state == StoredJsonFile::State::Missing) return;
+  if (stored.state == StoredJsonFile::State::Broken) return KeepAsideBroken(stored.problem);
+  const nlohmann::json& root = stored.root;
   if (!root.is_object()) return KeepAsideBroken("it is not a JSON object");
 
   // One bad entry costs that entry only: the player's money and progress in the others stay.
@@ -155,7 +151,7 @@ void SettingsStore::Load() {
       values_.emplace(key, std::move(*value));
       continue;
     }
-    const int line = LineOfKey(*text, key);
+    const int line = LineOfKey(stored.text, key);
     Log::Warning("settings file \"" + file_.string() + "\"" + (line > 0 ? ", line " + std::to_string(line) : "") +
                  ": key \"" + key + "\": expected " + expected + ", got " + Excerpt(entry) + "; dropped this key");
     dropped.push_back(key);
@@ -165,7 +161,7 @@ void SettingsStore::Load() {
   std::string keys;
   for (const std::string& key : dropped) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
   // The original goes aside before anything rewrites the file, and the rewrite comes with the next flush.
-  const std::filesystem::path kept = AtomicFile::KeepCopyAside(file_, *text);
+  const std::filesystem::path kept = AtomicFile::KeepCopyAside(file_, stored.text);
   Log::Error("settings file \"" + file_.string() + "\": dropped the unreadable keys " + keys + " and kept the " +
              std::to_string(values_.size()) + " others; " +
              (kept.empty() ? std::string("the original could not be kept aside")

@@ -35,7 +35,9 @@ GameApp::GameApp(GameOptions options)
 
   const GameContent* content = &content_;
   engine_->scenes().Register(TitleScene::Name, [content](Scene& scene) { TitleScene::Build(scene, *content); });
-  engine_->scenes().Register(MainScene::Name, [content](Scene& scene) { MainScene::Build(scene, *content); });
+  engine_->scenes().Register(MainScene::Name, [content, debug = options_.debug](Scene& scene) {
+    MainScene::Build(scene, *content, debug);
+  });
   engine_->scenes().Register(GalleryScene::Name, [content](Scene& scene) { GalleryScene::Build(scene, *content); });
 }
 

@@ -22,6 +22,9 @@ struct GameOptions {
   std::uint64_t seed = 1;
   // When set, the device clock stands at this moment and moves only when told (headless runs and tests).
   std::optional<DateTime> clockStart;
+  // A developer's start: the game scene gets its debug row (speed switch, reset, back to the title). A player's
+  // start has no such row at all, so neither a touch nor a script can reach it.
+  bool debug = false;
   // Told, besides the log, of every store that could not be written or synced when the app quit (the text names
   // the file and the reason), so a front end can say so outside the log and end with an error.
   std::function<void(const std::string& problem)> reportWriteFailure;

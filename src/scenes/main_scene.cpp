@@ -12,7 +12,7 @@
 #include "scenes/main/main_templates.h"
 #include "scenes/ui_builder.h"
 
-void MainScene::Build(Scene& scene, const GameContent& content) {
+void MainScene::Build(Scene& scene, const GameContent& content, bool debug) {
   GameObject& system = MainSystem::Build(scene, content);
   TemplateLibrary& templates = scene.engine().templates();
   MainTemplates::RegisterAll(templates);
@@ -25,6 +25,7 @@ void MainScene::Build(Scene& scene, const GameContent& content) {
   safeArea.StretchToParent();
   safeArea.AddComponent<SafeArea>();
 
-  const MainBuildContext context{scene, content, system, safeArea, templates, *system.GetComponent<Bindings>()};
+  const MainBuildContext context{scene, content, system, safeArea, templates, *system.GetComponent<Bindings>(),
+                                 debug};
   MainPanels::BuildAll(context);
 }

@@ -10,5 +10,6 @@ class MainScene {
  public:
   static constexpr const char* Name = "Main";
 
-  static void Build(Scene& scene, const GameContent& content);
+  // `debug`: with the debug row (a developer's start); a player's scene has none.
+  static void Build(Scene& scene, const GameContent& content, bool debug = false);
 };

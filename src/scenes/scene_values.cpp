@@ -126,8 +126,17 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
     purchases.Fail("gemNum", "expected exactly 5 entries, one per finger pack", &purchases.Raw("gemNum"));
   }
 
+  const JsonFields sound = file.Group("sound");
+  values.sound.bgm = sound.IntList("bgm", 1, 0);
+  values.sound.se = sound.IntList("se", 1, 0);
+
+  const JsonFields dialogs = file.Group("dialogs");
+  values.dialogs.openSeconds = dialogs.Float("openSeconds", 0.0F);
+  values.dialogs.closeSeconds = dialogs.Float("closeSeconds", 0.0F);
+  values.dialogs.forCocosUserText = dialogs.String("forCocosUserText");
+
   for (const JsonFields* group : {&game, &player, &collection, &market, &shoppers, &fever, &shop, &story, &rewards,
-                                  &gifts, &effects, &library, &ads, &purchases, &file}) {
+                                  &gifts, &effects, &library, &ads, &purchases, &sound, &dialogs, &file}) {
     group->ReportUnknownFields(warnings);
   }
   return values;

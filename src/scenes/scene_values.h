@@ -80,6 +80,15 @@ struct SceneValues {
     std::int32_t insteCount = 1;
     float internetInterval = 3.0F;
   };
+  struct Sound {  // the engine's clip numbers that the game's music and effect numbers stand for
+    std::vector<std::int32_t> bgm;
+    std::vector<std::int32_t> se;
+  };
+  struct Dialogs {
+    float openSeconds = 0.25F;   // the pop of a window opening
+    float closeSeconds = 0.2F;   // the shrink of a window closing
+    std::string forCocosUserText;  // the notice to a player moved over from the previous version
+  };
   struct Purchases {
     std::vector<std::int32_t> gemNum;  // fingers of "gem00" … "gem04"
   };
@@ -98,6 +107,8 @@ struct SceneValues {
   Library library;
   Ads ads;
   Purchases purchases;
+  Sound sound;
+  Dialogs dialogs;
   // Keys of main.json that no field above reads (each also logged as it was found).
   DataWarnings warnings;
 

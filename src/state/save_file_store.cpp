@@ -10,6 +10,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/log.h"
+#include "platform/stored_json_file.h"
 
 namespace {
 
@@ -38,15 +39,10 @@ SaveFileStore::~SaveFileStore() {
 }
 
 void SaveFileStore::Load() {
-  switch (AtomicFile::KindOf(file_)) {
-    case AtomicFile::Kind::Missing: return;
-    case AtomicFile::Kind::NotRegular: return KeepAsideBroken("it is not a regular file");
-    case AtomicFile::Kind::Regular: break;
-  }
-  const std::optional<std::string> text = AtomicFile::ReadWhole(file_);
-  if (!text) return KeepAsideBroken("it cannot be read");
-  const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-  if (root.is_discarded()) return KeepAsideBroken("it is not valid JSON");
+  const StoredJsonFile stored = StoredJsonFile::Read(file_);
+  if (stored.state == StoredJsonFile::State::Missing) return;
+  if (stored.state == StoredJsonFile::State::Broken) return KeepAsideBroken(stored.problem);
+  const nlohmann::json& root = stored.root;
   if (!root.is_object() || !root.contains("keys") || !root["keys"].is_array() || !root.contains("values") ||
       !root["values"].is_array()) {
     return KeepAsideBroken("it is not {\"keys\":[...],\"values\":[...]}");
@@ -81,7 +77,7 @@ void SaveFileStore::Load() {
   std::string names;
   for (const std::string& name : dropped) names += (names.empty() ? "" : ", ") + name;
   // Kept before the next Save() can replace the file with only the readable part.
-  const std::filesystem::path kept = AtomicFile::KeepCopyAside(file_, *text);
+  const std::filesystem::path kept = AtomicFile::KeepCopyAside(file_, stored.text);
   Log::Error("save file \"" + file_.string() + "\": dropped " + names + " and kept the " +
              std::to_string(entries_.size()) + " other entries; " +
              (kept.empty() ? std::string("the original could not be kept aside")

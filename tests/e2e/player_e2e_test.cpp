@@ -39,7 +39,8 @@ TEST(PlayerEndToEnd, DebugResetLeadsToAFreshPlayerWhoseCountersAreShownAndStored
                                                 "dump\n"
                                                 "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\n"
                                                 "restart\n" +
-                                                kOpenMain + "dump\n");
+                                                kOpenMain + "dump\n",
+                                      "2026/01/01 09:00:00", "--debug");
   ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
   ASSERT_EQ(run.dumps.size(), 2u);
   EXPECT_EQ(run.dumps[0]["texts"][kMoney], "1億2345万円");

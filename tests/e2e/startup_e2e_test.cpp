@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -19,6 +20,8 @@ const char* const kOpenMain =
     "wait 0.5\n"
     "click Title/Canvas/StartButton\n"
     "wait 0.5\n";
+
+const char* const kNow = "2026/01/01 09:00:00";
 
 int Setting(const nlohmann::json& dump, const std::string& key) {
   return dump.at("settings").at(key).at("value").get<int>();
@@ -54,7 +57,8 @@ TEST(StartupEndToEnd, PreviousVersionPlayerIsMigratedOnceOnly) {
   ASSERT_EQ(first.dumps.size(), 2u);
   for (const auto& dump : first.dumps) {
     EXPECT_EQ(Setting(dump, "cocosUserChecked"), 1);
-    EXPECT_EQ(Setting(dump, "forCocosUserDialogShowFlag"), 1);
+    // The notice went up at the first start and is marked shown.
+    EXPECT_EQ(Setting(dump, "forCocosUserDialogShowFlag"), 2);
     EXPECT_EQ(Setting(dump, "money"), 10000);
     EXPECT_EQ(Setting(dump, "gem"), 2000);
     EXPECT_EQ(Setting(dump, "tutrialNum"), 4);
@@ -72,11 +76,42 @@ TEST(StartupEndToEnd, PreviousVersionPlayerIsMigratedOnceOnly) {
   EXPECT_EQ(Setting(later.LastDump(), "gem"), 2000);
 }
 
+TEST(StartupEndToEnd, MigratedPlayerSeesTheNoticeOnceAndClosesItWithOk) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  ScratchFolder::WriteText(data / "jsb.sqlite", "SQLite format 3");
+  const std::string notice = "Main/Canvas/SafeArea/Dialogs/ForCocosUserDialog";
+  const HeadlessRun run = RunHeadless(data, std::string(kOpenMain) +
+                                                "dump\n"
+                                                "press " + notice + "/Panel/OkButton\nrelease\n"
+                                                "dump\n"
+                                                "wait 1\n"
+                                                "dump\n"
+                                                "restart\n" +
+                                                kOpenMain + "dump\n");
+  ASSERT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.dumps.size(), 4u);
+  const auto shown = [](const nlohmann::json& dump) { return dump["dialogs"].get<std::vector<std::string>>(); };
+  EXPECT_EQ(shown(run.dumps[0]), std::vector<std::string>{notice});
+  const std::string body = run.dumps[0]["texts"].value(notice + "/Panel/Text", "");
+  EXPECT_NE(body.find("1億円"), std::string::npos) << body;
+  EXPECT_NE(body.find("2000本"), std::string::npos) << body;
+  // Pressed: the tap sound, and the window stays up while it shrinks.
+  EXPECT_EQ(shown(run.dumps[1]), std::vector<std::string>{notice});
+  EXPECT_NE(std::find(run.dumps[1]["audio"].begin(), run.dumps[1]["audio"].end(), "effect 0"),
+            run.dumps[1]["audio"].end());
+  EXPECT_TRUE(shown(run.dumps[2]).empty());
+  // The next start: no notice, although the old file is still there.
+  EXPECT_TRUE(shown(run.dumps[3]).empty());
+  EXPECT_EQ(Setting(run.dumps[3], "forCocosUserDialogShowFlag"), 2);
+}
+
 TEST(StartupEndToEnd, SpeedButtonCyclesThroughTheSpeedList) {
   ScratchFolder folder;
   std::string script = kOpenMain;
   for (int i = 0; i < 4; ++i) script += "press Main/Canvas/SafeArea/Debug/SpeedButton\nrelease\ndump\n";
-  const HeadlessRun run = RunHeadless(folder / "data", script);
+  const HeadlessRun run = RunHeadless(folder / "data", script, kNow, "--debug");
   ASSERT_EQ(run.exitCode, 0);
   ASSERT_EQ(run.dumps.size(), 4u);
   std::vector<std::string> shown;
@@ -106,11 +141,46 @@ TEST(StartupEndToEnd, KilledAppKeepsOnlyWhatWasWrittenAndBadScriptsAreReported) 
   EXPECT_TRUE(reported);
 }
 
+// The debug row belongs to a developer's start only, and stays with it through the app's restarts; a player's game
+// scene has no Debug object at all (not a hidden one), so pressing a debug control is a script error.
+TEST(StartupEndToEnd, OnlyADebugStartBuildsTheDebugRowAndItOutlivesRestartAndKill) {
+  const std::string relaunches = std::string(kOpenMain) + "list\nrestart\n" + kOpenMain + "list\nkill\nstart\n" +
+                                 kOpenMain + "list\npress Main/Canvas/SafeArea/Debug/SpeedButton\nrelease\n";
+  struct Case {
+    const char* options;
+    int debugRows;
+    int exitCode;
+  };
+  for (const Case& c : {Case{"--debug", 3, 0}, Case{"", 0, 2}}) {
+    ScratchFolder folder;
+    const HeadlessRun run = RunHeadless(folder / "data", relaunches, kNow, c.options);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.options << ": " << (run.lines.empty() ? "" : run.lines.back());
+    int headers = 0;
+    int debugObjects = 0;
+    int debugRows = 0;
+    bool refused = false;
+    for (const auto& line : run.lines) {
+      headers += line.rfind("Main/Canvas/SafeArea/Header\t", 0) == 0 ? 1 : 0;
+      debugObjects += line.rfind("Main/Canvas/SafeArea/Debug", 0) == 0 ? 1 : 0;
+      debugRows += line.rfind("Main/Canvas/SafeArea/Debug\t", 0) == 0 ? 1 : 0;
+      refused = refused || line.find("no object at 'Main/Canvas/SafeArea/Debug/SpeedButton'") != std::string::npos;
+    }
+    // Each listing was taken in the game scene of a new app.
+    EXPECT_EQ(headers, 3) << c.options;
+    EXPECT_EQ(debugRows, c.debugRows) << c.options;
+    if (c.debugRows == 0) {
+      EXPECT_EQ(debugObjects, 0);
+      EXPECT_TRUE(refused) << "pressing a debug control in a player's start was not refused";
+    }
+  }
+}
+
 TEST(StartupEndToEnd, DebugTitleButtonGoesBackToTheTitleASecondLater) {
   ScratchFolder folder;
   const HeadlessRun run = RunHeadless(folder / "data", std::string(kOpenMain) +
                                                            "click Main/Canvas/SafeArea/Debug/TitleButton\n"
-                                                           "wait 0.5\ndump\nwait 1\ndump\n");
+                                                           "wait 0.5\ndump\nwait 1\ndump\n",
+                                       kNow, "--debug");
   ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
   ASSERT_EQ(run.dumps.size(), 2u);
   EXPECT_EQ(run.dumps[0]["scene"], "Main");

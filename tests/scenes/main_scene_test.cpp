@@ -8,21 +8,26 @@
 #include <utility>
 #include <vector>
 
+#include "goals/dialog_base.h"
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/hit_target.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
 #include "scenes/game_content.h"
 #include "scenes/main/main_start_order.h"
 #include "scenes/main/main_templates.h"
+#include "state/for_cocos_user_dialog.h"
 #include "state/save_store.h"
 #include "support/scratch_folder.h"
+#include "tutorial/tutrial_manager.h"
 
 namespace {
 
-// The game scene built from the shipped designer data, loaded and stepped once.
+// The game scene of a developer's start (debug row included) built from the shipped designer data, loaded and stepped
+// once.
 class MainSceneTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { content_ = new GameContent(GameContent::Load(YAMIKIN_DEFAULT_ASSET_DIR)); }
@@ -34,7 +39,7 @@ class MainSceneTest : public ::testing::Test {
     store_ = std::make_unique<SettingsStore>(folder_ / "settings.json");
     SaveStore::Use(store_.get());
     engine.SetDataFolder(folder_.Path());
-    engine.scenes().Register(MainScene::Name, [](Scene& scene) { MainScene::Build(scene, *content_); });
+    engine.scenes().Register(MainScene::Name, [](Scene& scene) { MainScene::Build(scene, *content_, true); });
     engine.scenes().LoadSceneNow(MainScene::Name);
     engine.Step(1.0 / 60);
   }
@@ -136,5 +141,48 @@ TEST_F(MainSceneTest, EveryNamedTemplateMakesACopyUnderTheParentItIsGiven) {
     EXPECT_EQ(copy->parent(), &parent) << name;
   }
   EXPECT_EQ(parent.ChildCount(), names.size());
+  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+}
+
+TEST_F(MainSceneTest, SharedDialogsStartHiddenAndOpenOnTopWithPressableButtons) {
+  const std::string layer = "Main/Canvas/SafeArea/Dialogs/";
+  struct Case {
+    std::string dialog;
+    std::vector<std::string> buttons;  // in the dialog's order: affirmative first
+  };
+  const Case cases[] = {
+      {"YesNoDialog", {"Panel/YesButton", "Panel/NoButton"}},
+      {"ConfirmationDialog", {"Panel/OkButton"}},
+      {"ForCocosUserDialog", {"Panel/OkButton"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    GameObject* window = engine.scenes().FindObject(layer + c.dialog);
+    ASSERT_NE(window, nullptr);
+    auto* dialog = window->GetComponent<DialogBase>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(window->activeSelf()) << "shown at a start with nothing to show";
+    ASSERT_EQ(dialog->buttons.size(), c.buttons.size());
+    EXPECT_EQ(dialog->dialogText, window->Find("Panel/Text")->GetComponent<Text>());
+    dialog->ShowDialog();
+    engine.Step(1.0);
+    for (std::size_t i = 0; i < c.buttons.size(); ++i) {
+      GameObject* button = window->Find(c.buttons[i]);
+      ASSERT_NE(button, nullptr) << c.buttons[i];
+      EXPECT_EQ(dialog->buttons[i], button->GetComponent<Button>()) << c.buttons[i];
+      const Rect r = button->WorldRect();
+      EXPECT_GE(std::min(r.width, r.height), 80.0f) << c.buttons[i];
+      // Whatever else is on screen, the open dialog's button takes the touch at its centre.
+      const Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+      const GameObject* top = nullptr;
+      for (const HitTarget& hit : engine.HitTargets()) {
+        if (hit.localRect.Contains(hit.worldToLocal.Apply(centre))) top = hit.object;
+      }
+      EXPECT_EQ(top, button) << c.buttons[i];
+    }
+    window->SetActive(false);
+  }
+  EXPECT_EQ(engine.scenes().Find<TutrialManager>()->forCocosUserDialog,
+            engine.scenes().FindObject(layer + "ForCocosUserDialog")->GetComponent<ForCocosUserDialog>());
   EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
 }

@@ -94,7 +94,7 @@ TEST(SceneValues, UnknownKeysAreNamedWithTheirGroup) {
   json values = ShippedJson();
   values["player"]["reveiwGoal"] = 500;
   values["shop"]["saleBoxPrice"] = json{0, 1};
-  values["sound"] = json::object();
+  values["sounds"] = json::object();
   DesignerDataFixture folder;
   folder.Write("scene/main.json", values);
   const SceneValues loaded = SceneValues::Load(folder.Path());
@@ -103,7 +103,7 @@ TEST(SceneValues, UnknownKeysAreNamedWithTheirGroup) {
             (std::vector<std::string>{
                 R"(data/scene/main.json: player: field "reveiwGoal": not a known field; ignored)",
                 R"(data/scene/main.json: shop: field "saleBoxPrice": not a known field; ignored)",
-                R"(data/scene/main.json: field "sound": not a known field; ignored)",
+                R"(data/scene/main.json: field "sounds": not a known field; ignored)",
             }));
 }
 
@@ -130,6 +130,8 @@ TEST(SceneValues, MistakesNameFileGroupAndField) {
       {"/game/gameSpeedIndex", 4,
        R"(data/scene/main.json: game: field "gameSpeedIndex": expected an integer from 0 to 3, got 4)"},
       {"/fever/questionText", "", R"(data/scene/main.json: fever: field "questionText": expected a non-empty text, got "")"},
+      {"/sound/se", json::array(), R"(data/scene/main.json: sound: field "se": expected a list of at least 1 entries, each an integer ≥ 0, got [])"},
+      {"/dialogs/forCocosUserText", std::nullopt, R"(data/scene/main.json: dialogs: field "forCocosUserText": missing (expected a non-empty text))"},
   };
   for (const BrokenCase& c : cases) {
     json values = ShippedJson();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,14 +33,24 @@ Pixel At(const SDL_Surface* surface, int x, int y) {
 
 }  // namespace
 
+// The shipped sprites and the game's fonts, as the screenshot mode opens them.
+class SceneCaptureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    sprites = SpriteCatalogue::Load(std::string(YAMIKIN_DEFAULT_ASSET_DIR) + "/sprites.json", error);
+    ASSERT_TRUE(sprites) << error;
+    ASSERT_TRUE(fonts.Open(error)) << error;
+  }
+
+  std::optional<SpriteCatalogue> sprites;
+  FontLibrary fonts;
+};
+
 // The screenshot mode as the yamikin executable runs it: a fresh installation's title written to a PNG and read
 // back from the file.
-TEST(SceneCapture, TheTitleScreenshotShowsTheTitleTextWhereTheTitleIs) {
+TEST_F(SceneCaptureTest, TheTitleScreenshotShowsTheTitleTextWhereTheTitleIs) {
   std::string error;
-  const auto sprites = SpriteCatalogue::Load(std::string(YAMIKIN_DEFAULT_ASSET_DIR) + "/sprites.json", error);
-  ASSERT_TRUE(sprites) << error;
-  FontLibrary fonts;
-  ASSERT_TRUE(fonts.Open(error)) << error;
   ScratchFolder folder;
   GameOptions options;
   options.dataFolder = folder / "data";
@@ -88,12 +99,8 @@ TEST(SceneCapture, TheTitleScreenshotShowsTheTitleTextWhereTheTitleIs) {
   }
 }
 
-TEST(SceneCapture, AnUnknownSceneIsNamedInTheError) {
+TEST_F(SceneCaptureTest, AnUnknownSceneIsNamedInTheError) {
   std::string error;
-  const auto sprites = SpriteCatalogue::Load(std::string(YAMIKIN_DEFAULT_ASSET_DIR) + "/sprites.json", error);
-  ASSERT_TRUE(sprites) << error;
-  FontLibrary fonts;
-  ASSERT_TRUE(fonts.Open(error)) << error;
   ScratchFolder folder;
   GameOptions options;
   options.dataFolder = folder / "data";
@@ -107,12 +114,8 @@ TEST(SceneCapture, AnUnknownSceneIsNamedInTheError) {
 }
 
 // The script plays in the scene asked for, so a picture can show the gallery scrolled down.
-TEST(SceneCapture, AScriptPlaysInTheRequestedSceneAndThePictureShowsWhereItLeftIt) {
+TEST_F(SceneCaptureTest, AScriptPlaysInTheRequestedSceneAndThePictureShowsWhereItLeftIt) {
   std::string error;
-  const auto sprites = SpriteCatalogue::Load(std::string(YAMIKIN_DEFAULT_ASSET_DIR) + "/sprites.json", error);
-  ASSERT_TRUE(sprites) << error;
-  FontLibrary fonts;
-  ASSERT_TRUE(fonts.Open(error)) << error;
   ScratchFolder folder;
   GameOptions options;
   options.dataFolder = folder / "data";
@@ -140,12 +143,8 @@ TEST(SceneCapture, AScriptPlaysInTheRequestedSceneAndThePictureShowsWhereItLeftI
   EXPECT_LT(scrolled, unscrolled - kHeight / 20) << "the gallery did not move up with the drag";
 }
 
-TEST(SceneCapture, AScriptThatStopsSaysWhyInTheError) {
+TEST_F(SceneCaptureTest, AScriptThatStopsSaysWhyInTheError) {
   std::string error;
-  const auto sprites = SpriteCatalogue::Load(std::string(YAMIKIN_DEFAULT_ASSET_DIR) + "/sprites.json", error);
-  ASSERT_TRUE(sprites) << error;
-  FontLibrary fonts;
-  ASSERT_TRUE(fonts.Open(error)) << error;
   ScratchFolder folder;
   GameOptions options;
   options.dataFolder = folder / "data";

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", options.seed, "seed of the random source");
   cli.add_option("--now", now, "the device clock's start, \"YYYY/MM/DD hh:mm:ss\"");
   cli.add_option("--scene", scene, "the scene the app starts in instead of the title (e.g. Gallery)");
+  cli.add_flag("--debug", options.debug,
+               "a developer's start: the game scene has its debug row (speed, reset, back to the title)");
   cli.add_option("script", script, "the script file, or - for standard input");
   CLI11_PARSE(cli, argc, argv);
 

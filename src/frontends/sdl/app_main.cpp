@@ -271,6 +271,9 @@ int main(int argc, char** argv) {
                  "the device clock's start, \"YYYY/MM/DD hh:mm:ss\" (then it moves with the game's frames)");
   cli.add_option("--window", line.window, "window size WxH (default: a portrait window fitting the display); with "
                                           "--screenshot, the picture's size (default 720x1280)");
+  cli.add_flag("--debug", line.game.debug,
+               "a developer's start: the game scene has its debug row (speed, reset, back to the title); also with "
+               "--screenshot, through the script's restarts");
   auto* gallery = cli.add_flag("--gallery", line.gallery, "open the catalogue gallery instead of the title");
   auto* screenshot = cli.add_option("--screenshot", line.screenshot,
                                     "write a PNG of the game to this file without opening a window");

@@ -34,6 +34,7 @@ Button& PlaceButton(const MainBuildContext& context, GameObject& row, const std:
 }  // namespace
 
 void DebugPanel::Build(const MainBuildContext& context) {
+  if (!context.debug) return;
   GameObject& debug = context.safeArea.CreateChild("Debug");
   debug.AnchorAt({0.5f, 0.0f}, {700, 120}, {0, 80});
   Button& speed = PlaceButton(context, debug, "SpeedButton", "速度", {0.0f, 0.5f}, {110, 0});

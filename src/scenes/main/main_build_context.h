@@ -12,7 +12,8 @@ struct GameContent;
 
 // What every panel builder of the game scene is handed: the scene and the designers' content, the object carrying
 // the managers (a panel wires its objects into their fields), the screen's safe area the panels are laid out in,
-// the named templates, and the bindings that tie controls to managers for the scene's life.
+// the named templates, the bindings that tie controls to managers for the scene's life, and whether this is a
+// developer's start (only then are the debug controls built).
 struct MainBuildContext {
   Scene& scene;
   const GameContent& content;
@@ -20,6 +21,7 @@ struct MainBuildContext {
   GameObject& safeArea;
   TemplateLibrary& templates;
   Bindings& bindings;
+  bool debug = false;
 
   // The manager of type T on the system object. A panel that needs a manager the system builder does not add is a
   // fault in the scene description, reported as such rather than dereferenced.

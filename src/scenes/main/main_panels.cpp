@@ -2,6 +2,7 @@
 
 #include "scenes/main/bag_panel.h"
 #include "scenes/main/debug_panel.h"
+#include "scenes/main/dialog_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/main_build_context.h"
 #include "scenes/main/market_panel.h"
@@ -18,6 +19,7 @@ constexpr PanelBuilder kPanels[] = {
     &MascotPanel::Build,
     &BagPanel::Build,
     &DebugPanel::Build,
+    &DialogPanel::Build,
 };
 
 }  // namespace

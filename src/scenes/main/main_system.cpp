@@ -7,7 +7,9 @@
 #include "platform/bindings.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "presentation/confetti_manager.h"
 #include "presentation/input_manager.h"
+#include "presentation/sound_manager.h"
 #include "scenes/game_content.h"
 #include "scenes/main/bag_cell_template.h"
 #include "scenes/main/main_start_order.h"
@@ -34,6 +36,9 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   AddManager<SceneController>(system, MainManager::SceneController);
   AddManager<CocosUserCheck>(system, MainManager::CocosUserCheck);
   AddManager<InputManager>(system, MainManager::InputManager);
+  auto& sound = AddManager<SoundManager>(system, MainManager::SoundManager);
+  sound.bgm.assign(content.values.sound.bgm.begin(), content.values.sound.bgm.end());
+  sound.se.assign(content.values.sound.se.begin(), content.values.sound.se.end());
   auto& player = AddManager<PlayerParameter>(system, MainManager::PlayerParameter);
   const SceneValues::Player& playerValues = content.values.player;
   player.initialMoney = playerValues.initialMoney;
@@ -59,6 +64,7 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   AddManager<SaleBoxManager>(system, MainManager::SaleBoxManager).itemDataBase = &content.catalogue.items;
   auto& dialogs = AddManager<DialogManager>(system, MainManager::DialogManager);
   dialogs.itemDataBase = &content.catalogue.items;
+  AddManager<ConfettiManager>(system, MainManager::ConfettiManager);
   AddManager<TutrialManager>(system, MainManager::TutrialManager);
   auto& gameManager = AddManager<GameManager>(system, MainManager::GameManager);
   gameManager.gameSpeed = content.values.game.gameSpeed;

@@ -6,6 +6,9 @@
 #include "scenes/main/empty_cell_template.h"
 #include "scenes/main/item_cell_template.h"
 #include "scenes/main/mat_template.h"
+#include "scenes/main/notice_dialog_template.h"
+#include "scenes/main/one_button_dialog_template.h"
+#include "scenes/main/two_button_dialog_template.h"
 
 namespace {
 
@@ -20,6 +23,9 @@ constexpr NamedTemplate kTemplates[] = {
     {EmptyCellTemplate::Name, &EmptyCellTemplate::Build},
     {BagCellTemplate::Name, &BagCellTemplate::Build},
     {MatTemplate::Name, &MatTemplate::Build},
+    {OneButtonDialogTemplate::Name, &OneButtonDialogTemplate::Build},
+    {TwoButtonDialogTemplate::Name, &TwoButtonDialogTemplate::Build},
+    {NoticeDialogTemplate::Name, &NoticeDialogTemplate::Build},
 };
 
 }  // namespace
