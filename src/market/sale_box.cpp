@@ -6,6 +6,7 @@
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
+#include "presentation/sound_manager.h"
 
 void SaleBox::ResetSaleBox() {
   numOfItemsInSaleBox.SetValue(0);
@@ -27,7 +28,9 @@ void SaleBox::OnCreate() {
       },
       true));
   if (button != nullptr) {
-    // The tap sound comes with the sound manager.
-    subscriptions_.Add(button->onPress.Subscribe([this] { SelectItem(); }));
+    subscriptions_.Add(button->onPress.Subscribe([this] {
+      if (SoundManager* sound = SoundManager::Instance(); sound != nullptr) sound->PlaySe(0);
+      SelectItem();
+    }));
   }
 }

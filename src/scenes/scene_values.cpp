@@ -134,6 +134,7 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   values.dialogs.openSeconds = dialogs.Float("openSeconds", 0.0F);
   values.dialogs.closeSeconds = dialogs.Float("closeSeconds", 0.0F);
   values.dialogs.forCocosUserText = dialogs.String("forCocosUserText");
+  values.dialogs.areaSelectText = dialogs.String("areaSelectText");
 
   for (const JsonFields* group : {&game, &player, &collection, &market, &shoppers, &fever, &shop, &story, &rewards,
                                   &gifts, &effects, &library, &ads, &purchases, &sound, &dialogs, &file}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/area_data_base.h"
+#include "catalogue/area_manager.h"
 #include "catalogue/item_manager.h"
 #include "goals/dialog_manager.h"
 #include "market/sale_box_manager.h"
@@ -138,6 +139,7 @@ void PlayerParameter::AttachReactions() {
   }));
   reactions_.Add(openedPlaceNum.Subscribe([this](std::int32_t value) {
     SaveStore::SetInt("openedPlace", value);
+    if (AreaManager* areas = AreaManager::Instance(); areas != nullptr) areas->SetPlaceButtons();
     ShowDebugText();
   }));
   reactions_.Add(getItemYield.Subscribe([](std::int32_t value) { SaveStore::SetInt("getItemYield", value); }));

@@ -4,6 +4,7 @@
 #include "scenes/main/debug_panel.h"
 #include "scenes/main/dialog_panel.h"
 #include "scenes/main/header_panel.h"
+#include "scenes/main/hunting_place_panel.h"
 #include "scenes/main/main_build_context.h"
 #include "scenes/main/market_panel.h"
 #include "scenes/main/mascot_panel.h"
@@ -18,8 +19,10 @@ constexpr PanelBuilder kPanels[] = {
     &MarketPanel::Build,
     &MascotPanel::Build,
     &BagPanel::Build,
+    &HuntingPlacePanel::Build,
     &DebugPanel::Build,
     &DialogPanel::Build,
+    &HuntingPlacePanel::BuildDialog,
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenes/main/main_templates.h"
 
 #include "platform/template_library.h"
+#include "scenes/main/area_button_template.h"
 #include "scenes/main/bag_cell_template.h"
 #include "scenes/main/debug_button_template.h"
 #include "scenes/main/empty_cell_template.h"
@@ -23,6 +24,7 @@ constexpr NamedTemplate kTemplates[] = {
     {EmptyCellTemplate::Name, &EmptyCellTemplate::Build},
     {BagCellTemplate::Name, &BagCellTemplate::Build},
     {MatTemplate::Name, &MatTemplate::Build},
+    {AreaButtonTemplate::Name, &AreaButtonTemplate::Build},
     {OneButtonDialogTemplate::Name, &OneButtonDialogTemplate::Build},
     {TwoButtonDialogTemplate::Name, &TwoButtonDialogTemplate::Build},
     {NoticeDialogTemplate::Name, &NoticeDialogTemplate::Build},
