@@ -18,7 +18,7 @@ GameObject& MatTemplate::Build(GameObject& parent) {
   mat.AnchorAt({0.5f, 0.5f}, Size);
   mat.AddComponent<Image>().sprite = "ui_mat";
   auto& button = mat.AddComponent<Button>();
-  Text& count = UiBuilder::Label(mat, "Count", "", 40, Color::White(), {1.0f, 0.0f}, {90, 56}, {-50, 30});
+  Text& count = UiBuilder::Label(mat, "Count", "", 40, Color::White(), {1.0f, 0.0f}, {90, 56}, {-60, 30});
   count.alignH = TextAlignH::Right;
   count.bold = true;
   count.outlineColor = kInk;
