@@ -203,3 +203,21 @@ TEST_F(ItemManagerTest, BagCellsFollowTheCapacityAndTheDebugGiftGivesFiftyOfEver
   for (const Item* item : items.ItemLists()) EXPECT_EQ(m.NumOfItems(item), 100);
   EXPECT_EQ(SaveStore::GetString("DictSaveKey"), R"({"keys":["tshirt1","liquor1","watch1"],"values":[100,100,100]})");
 }
+
+TEST_F(ItemManagerTest, DebugGoalsCompleteEveryTallyAndResetThemToZero) {
+  Start();
+  ItemManager& m = Items();
+  m.SalesGoalCompleteDebug();
+  EXPECT_EQ(SaveStore::GetString("salesDictionary"), R"({"keys":[0,1,2],"values":[3,3,5]})");
+  EXPECT_EQ(SaveStore::GetString("libraryItemDictionary"), R"({"keys":[0,1,2],"values":[true,true,true]})");
+  for (const Item* item : items.ItemLists()) EXPECT_TRUE(m.SalesGoal(item));
+  m.SalesGoalResetDebug();
+  EXPECT_EQ(SaveStore::GetString("salesDictionary"), R"({"keys":[0,1,2],"values":[0,0,0]})");
+  EXPECT_EQ(SaveStore::GetString("libraryItemDictionary"), R"({"keys":[],"values":[]})");
+  EXPECT_EQ(Player().getItemYield.Value(), 0);
+
+  // The debug fill takes the bag to its capacity with goods of the current district.
+  m.MaximizeItemBox();
+  EXPECT_EQ(m.ExistingItemCount(), 5);
+  for (const Item* item : m.currentInBoxItemList) EXPECT_EQ(item->AreaName(), AreaName::新宿);
+}
