@@ -64,6 +64,24 @@ void Scene::SortComponents() {
   sortNeeded_ = false;
 }
 
+class Scene::Snapshot {
+ public:
+  explicit Snapshot(Scene& scene) : scene_(scene) {
+    if (scene.scratchDepth_ == scene.scratch_.size()) scene.scratch_.emplace_back();
+    std::vector<Component*>& taken = scene.scratch_[scene.scratchDepth_++];
+    taken.assign(scene.components_.begin(), scene.components_.end());
+    list = &taken;
+  }
+  ~Snapshot() { --scene_.scratchDepth_; }
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+
+  std::vector<Component*>* list;
+
+ private:
+  Scene& scene_;
+};
+
 void Scene::EndBuild() {
   if (buildDepth_ > 0) --buildDepth_;
   if (buildDepth_ == 0) RunCreationSteps();
@@ -71,9 +89,9 @@ void Scene::EndBuild() {
 
 void Scene::RunCreationSteps() {
   if (sortNeeded_) SortComponents();
-  scratch_.assign(components_.begin(), components_.end());
+  const Snapshot snapshot(*this);
   std::vector<Component*> created;
-  for (Component* c : scratch_) {
+  for (Component* c : *snapshot.list) {
     if (c->created_ || c->destroyRequested_ || !c->gameObject().activeInHierarchy()) continue;
     Create(*c);
     created.push_back(c);
@@ -135,8 +153,8 @@ void Scene::DeactivateSubtree(GameObject& object) {
 
 void Scene::RunStartSteps() {
   if (sortNeeded_) SortComponents();
-  scratch_.assign(components_.begin(), components_.end());
-  for (Component* c : scratch_) {
+  const Snapshot snapshot(*this);
+  for (Component* c : *snapshot.list) {
     if (c->started_ || !c->created_ || c->destroyRequested_ || !c->enabled_) continue;
     if (!c->gameObject().activeInHierarchy()) continue;
     c->started_ = true;
@@ -146,30 +164,30 @@ void Scene::RunStartSteps() {
 
 void Scene::RunFrameSteps() {
   if (sortNeeded_) SortComponents();
-  scratch_.assign(components_.begin(), components_.end());
-  for (Component* c : scratch_) {
+  const Snapshot snapshot(*this);
+  for (Component* c : *snapshot.list) {
     if (!c->started_ || c->destroyRequested_ || !c->enabledNotified_) continue;
     c->Shielded("OnFrame", [c] { c->OnFrame(); });
   }
 }
 
 void Scene::NotifyPause(bool paused) {
-  scratch_.assign(components_.begin(), components_.end());
-  for (Component* c : scratch_) {
+  const Snapshot snapshot(*this);
+  for (Component* c : *snapshot.list) {
     if (c->created_ && !c->destroyRequested_) c->Shielded("OnAppPause", [c, paused] { c->OnAppPause(paused); });
   }
 }
 
 void Scene::NotifyFocus(bool focused) {
-  scratch_.assign(components_.begin(), components_.end());
-  for (Component* c : scratch_) {
+  const Snapshot snapshot(*this);
+  for (Component* c : *snapshot.list) {
     if (c->created_ && !c->destroyRequested_) c->Shielded("OnAppFocus", [c, focused] { c->OnAppFocus(focused); });
   }
 }
 
 void Scene::NotifyQuit() {
-  scratch_.assign(components_.begin(), components_.end());
-  for (Component* c : scratch_) {
+  const Snapshot snapshot(*this);
+  for (Component* c : *snapshot.list) {
     if (c->created_ && !c->destroyRequested_) c->Shielded("OnAppQuit", [c] { c->OnAppQuit(); });
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,7 +89,11 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // sorted by (executionOrder, sequence)
-  std::vector<Component*> scratch_;
+  // Snapshots of the component list that the steps walk, one per nesting level: a step that makes a copy of a
+  // template runs the copy's creation steps inside its own walk. Kept and reused, so a steady frame allocates none.
+  class Snapshot;
+  std::deque<std::vector<Component*>> scratch_;
+  std::size_t scratchDepth_ = 0;
   std::vector<GameObject*> objectDestroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::uint64_t nextSequence_ = 1;

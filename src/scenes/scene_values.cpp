@@ -135,6 +135,7 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   values.dialogs.openSeconds = dialogs.Float("openSeconds", 0.0F);
   values.dialogs.closeSeconds = dialogs.Float("closeSeconds", 0.0F);
   values.dialogs.forCocosUserText = dialogs.String("forCocosUserText");
+  values.dialogs.areaSelectText = dialogs.String("areaSelectText");
 
   const JsonFields tabs = file.Group("tabs");
   values.tabs.captions = tabs.StringList("captions", kTabCount);

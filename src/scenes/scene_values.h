@@ -88,6 +88,7 @@ struct SceneValues {
     float openSeconds = 0.25F;   // the pop of a window opening
     float closeSeconds = 0.2F;   // the shrink of a window closing
     std::string forCocosUserText;  // the notice to a player moved over from the previous version
+    std::string areaSelectText;    // the question above a district offered for collecting
   };
   struct Tabs {  // the tab bar along the bottom: collection, market, shop, library
     std::vector<std::string> captions;  // one per tab, under its picture

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "catalogue/area_data_base.h"
+#include "catalogue/area_manager.h"
+#include "catalogue/item_manager.h"
 #include "goals/dialog_manager.h"
+#include "market/sale_box_manager.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
 #include "presentation/digit.h"
@@ -30,13 +33,16 @@ void PlayerParameter::AddSaleBoxCapacity(std::int32_t addNum) {
   saleBoxCapacity.SetValue(SaturatingInt32::Add(saleBoxCapacity.Value(), addNum));
 }
 
-// The visible bag cells follow the new capacity once the bag itself is in the scene.
 void PlayerParameter::AddCapacityLevel(std::int32_t addNum) {
   capacityLevel = SaturatingInt32::Add(capacityLevel, addNum);
   SaveStore::SetInt("capacityLevel", capacityLevel);
+  if (ItemManager* items = ItemManager::Instance(); items != nullptr) items->SetItemBoxCell();
 }
 
-void PlayerParameter::MaximizeCapacityLevel() { capacityLevel = 99; }
+void PlayerParameter::MaximizeCapacityLevel() {
+  capacityLevel = 99;
+  if (ItemManager* items = ItemManager::Instance(); items != nullptr) items->SetItemBoxCell();
+}
 
 void PlayerParameter::AddGetItemYield() { getItemYield.SetValue(SaturatingInt32::Add(getItemYield.Value(), 1)); }
 
@@ -85,6 +91,10 @@ void PlayerParameter::LoadParameter() {
   hasLuckyItem.SetValue(SaveStore::GetFlag("hasLuckyItem", false));
   const TutrialManager* tutorial = TutrialManager::Instance();
   if (tutorial != nullptr && tutorial->isTutrial()) ResetParameter();
+  if (ItemManager* items = ItemManager::Instance(); items != nullptr) {
+    items->GenerateItemBoxCell();
+    items->SetItemBoxCell();
+  }
   ShowDebugText();
 }
 
@@ -120,6 +130,7 @@ void PlayerParameter::AttachReactions() {
   }));
   reactions_.Add(saleBoxNum.Subscribe([this](std::int32_t value) {
     SaveStore::SetInt("saleBoxNum", value);
+    if (SaleBoxManager* mats = SaleBoxManager::Instance(); mats != nullptr) mats->SetSaleBoxes();
     ShowDebugText();
   }));
   reactions_.Add(saleBoxCapacity.Subscribe([this](std::int32_t value) {
@@ -128,6 +139,7 @@ void PlayerParameter::AttachReactions() {
   }));
   reactions_.Add(openedPlaceNum.Subscribe([this](std::int32_t value) {
     SaveStore::SetInt("openedPlace", value);
+    if (AreaManager* areas = AreaManager::Instance(); areas != nullptr) areas->SetPlaceButtons();
     ShowDebugText();
   }));
   reactions_.Add(getItemYield.Subscribe([](std::int32_t value) { SaveStore::SetInt("getItemYield", value); }));

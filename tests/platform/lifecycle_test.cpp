@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -169,4 +170,44 @@ TEST_F(LifecycleTest, ATemplateCopyIsCreatedOnceItStandsWithItsFieldsWired) {
   ScopedLogSink scoped(log);
   EXPECT_EQ(engine.templates().Instantiate("nobody", *market), nullptr);
   EXPECT_TRUE(log.Contains("nobody"));
+}
+
+namespace {
+
+// Makes `copies` copies of the "cell" template in its start step, as a manager building its grid does.
+class CellBuilder : public Component {
+ public:
+  int copies = 0;
+
+ protected:
+  void OnStart() override {
+    journal.push_back("builder:start");
+    for (int i = 0; i < copies; ++i) engine().templates().Instantiate("cell", gameObject());
+  }
+};
+
+}  // namespace
+
+// The copies' creation runs inside the start steps' own walk over the scene's components; with many copies the
+// component list grows under that walk, which must go on over the components it started with.
+TEST_F(LifecycleTest, CopiesMadeInAStartStepAreCreatedThereAndStartBeforeTheirFirstFrame) {
+  engine.templates().Register("cell", [](GameObject& parent) -> GameObject& {
+    GameObject& cell = parent.CreateChild("Cell");
+    cell.AddComponent<Probe>("cell");
+    return cell;
+  });
+  engine.scenes().Register("Main", [](Scene& scene) {
+    scene.CreateRoot("Bag").AddComponent<CellBuilder>().copies = 40;
+    scene.CreateRoot("After").AddComponent<Probe>("after").SetExecutionOrder(10);
+  });
+  engine.scenes().LoadSceneNow("Main");
+  journal.clear();
+  engine.Step(1.0 / 60);
+  const auto count = [](const std::string& entry) { return std::count(journal.begin(), journal.end(), entry); };
+  EXPECT_EQ(count("builder:start"), 1);
+  EXPECT_EQ(count("cell:create"), 40);
+  EXPECT_EQ(count("after:start"), 1) << "the walk of the start steps went on past the builder";
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(count("cell:start"), 40);
+  EXPECT_EQ(count("cell:frame"), 40);
 }

@@ -106,6 +106,7 @@ TEST_F(MainSceneTest, TheObjectsScriptsNameStandAtTheirPathsWithTheirTexts) {
       {"Debug/SpeedButton/Label", "速度"},
       {"Debug/ResetButton/Label", "リセット"},
       {"Debug/TitleButton/Label", "タイトル"},
+      {"Debug/AddItemButton/Label", "アイテム"},
   };
   for (const auto& [path, text] : texts) {
     const GameObject* o = engine.scenes().FindObject(safe + path);
@@ -122,7 +123,7 @@ TEST_F(MainSceneTest, TheObjectsScriptsNameStandAtTheirPathsWithTheirTexts) {
     ASSERT_NE(o, nullptr) << path;
     EXPECT_EQ(o->activeInHierarchy(), shown) << path;
   }
-  for (const char* button : {"Debug/SpeedButton", "Debug/ResetButton", "Debug/TitleButton"}) {
+  for (const char* button : {"Debug/SpeedButton", "Debug/ResetButton", "Debug/TitleButton", "Debug/AddItemButton"}) {
     const GameObject* o = engine.scenes().FindObject(safe + button);
     ASSERT_NE(o, nullptr) << button;
     EXPECT_NE(o->GetComponent<Button>(), nullptr) << button;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "catalogue/item_manager.h"
 #include "platform/bindings.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
@@ -49,6 +50,8 @@ void DebugPanel::Build(const MainBuildContext& context) {
   speedText.outlineWidth = 3;
   Button& reset = PlaceButton(context, debug, "ResetButton", "リセット", {1.0f, 0.5f}, {-330, 0});
   Button& title = PlaceButton(context, debug, "TitleButton", "タイトル", {1.0f, 0.5f}, {-110, 0});
+  // Above the row, right of the read-out: 50 of every kind of goods into the belongings.
+  Button& addItems = PlaceButton(context, debug, "AddItemButton", "アイテム", {1.0f, 1.0f}, {-110, 52});
 
   // The player's mat and district counts, just above the row.
   Text& debugText = UiBuilder::Label(debug, "DebugText", "", 22, kInk, {0.0f, 1.0f}, {420, 90}, {220, 52});
@@ -61,5 +64,7 @@ void DebugPanel::Build(const MainBuildContext& context) {
   auto& controller = context.Manager<SceneController>();
   context.bindings.Add(speed.onPress.Subscribe([&gameManager] { gameManager.ChangeGameSpeed(); }));
   context.bindings.Add(reset.onPress.Subscribe([&debugReset] { debugReset.CanPlayAllStages(); }));
+  auto& items = context.Manager<ItemManager>();
+  context.bindings.Add(addItems.onPress.Subscribe([&items] { items.AddItemDebug(); }));
   context.bindings.Add(title.onPress.Subscribe([&controller] { controller.LoadTitleScene(); }));
 }

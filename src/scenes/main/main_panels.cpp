@@ -1,9 +1,12 @@
 #include "scenes/main/main_panels.h"
 
+#include "scenes/main/bag_panel.h"
 #include "scenes/main/debug_panel.h"
 #include "scenes/main/dialog_panel.h"
 #include "scenes/main/header_panel.h"
+#include "scenes/main/hunting_place_panel.h"
 #include "scenes/main/main_build_context.h"
+#include "scenes/main/market_panel.h"
 #include "scenes/main/mascot_panel.h"
 #include "scenes/main/screens_panel.h"
 #include "scenes/main/tab_bar_panel.h"
@@ -16,10 +19,14 @@ using PanelBuilder = void (*)(const MainBuildContext&);
 constexpr PanelBuilder kPanels[] = {
     &ScreensPanel::Build,
     &HeaderPanel::Build,
+    &MarketPanel::Build,
     &MascotPanel::Build,
+    &BagPanel::Build,
+    &HuntingPlacePanel::Build,
     &DebugPanel::Build,
     &TabBarPanel::Build,
     &DialogPanel::Build,
+    &HuntingPlacePanel::BuildDialog,
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "scenes/main/main_system.h"
 
+#include "catalogue/area_manager.h"
+#include "catalogue/item_manager.h"
 #include "goals/dialog_manager.h"
+#include "market/sale_box_manager.h"
 #include "platform/bindings.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -8,6 +11,7 @@
 #include "presentation/input_manager.h"
 #include "presentation/sound_manager.h"
 #include "scenes/game_content.h"
+#include "scenes/main/bag_cell_template.h"
 #include "scenes/main/main_start_order.h"
 #include "state/cocos_user_check.h"
 #include "state/game_manager.h"
@@ -48,6 +52,17 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   player.getItemYield.SetValue(playerValues.getItemYield);
   player.reviewGoal = playerValues.reviewGoal;
   player.areaDataBase = &content.catalogue.areas;
+  auto& items = AddManager<ItemManager>(system, MainManager::ItemManager);
+  const SceneValues::Collection& collection = content.values.collection;
+  items.itemDataBase = &content.catalogue.items;
+  items.itemBoxMode = collection.itemBoxMode == "TreasureHunt" ? ItemManager::ItemBoxMode::TreasureHunt
+                                                               : ItemManager::ItemBoxMode::Yamikin;
+  items.generateItemInterval = collection.generateItemInterval;
+  items.itemBoxCellTemplate = BagCellTemplate::Name;
+  auto& areas = AddManager<AreaManager>(system, MainManager::AreaManager);
+  areas.areaDataBase = &content.catalogue.areas;
+  items.areaManager = &areas;
+  AddManager<SaleBoxManager>(system, MainManager::SaleBoxManager).itemDataBase = &content.catalogue.items;
   auto& dialogs = AddManager<DialogManager>(system, MainManager::DialogManager);
   dialogs.itemDataBase = &content.catalogue.items;
   AddManager<TabPanelManager>(system, MainManager::TabPanelManager);

@@ -1,7 +1,12 @@
 #include "scenes/main/main_templates.h"
 
 #include "platform/template_library.h"
+#include "scenes/main/area_button_template.h"
+#include "scenes/main/bag_cell_template.h"
 #include "scenes/main/debug_button_template.h"
+#include "scenes/main/empty_cell_template.h"
+#include "scenes/main/item_cell_template.h"
+#include "scenes/main/mat_template.h"
 #include "scenes/main/notice_dialog_template.h"
 #include "scenes/main/one_button_dialog_template.h"
 #include "scenes/main/two_button_dialog_template.h"
@@ -15,6 +20,11 @@ struct NamedTemplate {
 
 constexpr NamedTemplate kTemplates[] = {
     {DebugButtonTemplate::Name, &DebugButtonTemplate::Build},
+    {ItemCellTemplate::Name, &ItemCellTemplate::Build},
+    {EmptyCellTemplate::Name, &EmptyCellTemplate::Build},
+    {BagCellTemplate::Name, &BagCellTemplate::Build},
+    {MatTemplate::Name, &MatTemplate::Build},
+    {AreaButtonTemplate::Name, &AreaButtonTemplate::Build},
     {OneButtonDialogTemplate::Name, &OneButtonDialogTemplate::Build},
     {TwoButtonDialogTemplate::Name, &TwoButtonDialogTemplate::Build},
     {NoticeDialogTemplate::Name, &NoticeDialogTemplate::Build},

@@ -1,0 +1,36 @@
+#include "market/sale_box.h"
+
+#include <string>
+
+#include "catalogue/item_controller.h"
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/text.h"
+#include "presentation/sound_manager.h"
+
+void SaleBox::ResetSaleBox() {
+  numOfItemsInSaleBox.SetValue(0);
+  if (numOfItemText != nullptr) numOfItemText->text.clear();
+  if (inBoxItemObject != nullptr) inBoxItemObject->gameObject().Destroy();
+  inBoxItemObject = nullptr;
+}
+
+// Choosing goods for the mat and the goods' details come with the belongings view and the goods dialog.
+void SaleBox::SelectItem() {}
+
+const Item* SaleBox::ItemOnSale() const { return inBoxItemObject != nullptr ? inBoxItemObject->item : nullptr; }
+
+void SaleBox::OnCreate() {
+  subscriptions_.Add(numOfItemsInSaleBox.Subscribe(
+      [this](std::int32_t count) {
+        if (numOfItemText != nullptr) numOfItemText->text = std::to_string(count);
+        if (count == 0) ResetSaleBox();
+      },
+      true));
+  if (button != nullptr) {
+    subscriptions_.Add(button->onPress.Subscribe([this] {
+      if (SoundManager* sound = SoundManager::Instance(); sound != nullptr) sound->PlaySe(0);
+      SelectItem();
+    }));
+  }
+}

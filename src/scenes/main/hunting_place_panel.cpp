@@ -1,0 +1,86 @@
+#include "scenes/main/hunting_place_panel.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "catalogue/area_button.h"
+#include "catalogue/area_manager.h"
+#include "catalogue/area_select_dialog.h"
+#include "platform/game_object.h"
+#include "platform/grid_layout.h"
+#include "platform/image.h"
+#include "platform/scroll_view.h"
+#include "platform/template_library.h"
+#include "platform/text.h"
+#include "scenes/game_content.h"
+#include "scenes/main/area_button_template.h"
+#include "scenes/main/dialog_window.h"
+#include "scenes/main/main_build_context.h"
+#include "scenes/ui_builder.h"
+
+namespace {
+
+constexpr Color kInk = Color::FromHex(0x3B1F4A);
+
+}  // namespace
+
+void HuntingPlacePanel::BuildDialog(const MainBuildContext& context) {
+  GameObject* layer = context.safeArea.FindChild("Dialogs");
+  if (layer == nullptr) throw std::logic_error("the district question goes on the dialog layer \"Dialogs\"");
+  constexpr Vec2 kPanel{600, 600};
+  constexpr Vec2 kButton{240, 100};
+  GameObject& window = DialogWindow::BuildFrame(*layer, "AreaSelectDialog", kPanel);
+  GameObject& panel = *window.FindChild("Panel");
+  Text& question = UiBuilder::Label(panel, "Text", context.content.values.dialogs.areaSelectText,
+                                    DialogWindow::BodyFontSize, kInk, {0.5f, 1.0f}, {540, 60}, {0, -60});
+  question.wrap = false;
+  GameObject& picture = UiBuilder::Picture(panel, "Picture", "", {0.5f, 1.0f}, {180, 180}, {0, -190});
+  Text& name = UiBuilder::Label(panel, "AreaName", "", 44, kInk, {0.5f, 1.0f}, {540, 60}, {0, -320});
+  name.bold = true;
+  Text& time = UiBuilder::Label(panel, "Time", "", 32, kInk, {0.5f, 1.0f}, {540, 44}, {0, -380});
+  UiBuilder::CaptionButton(panel, "YesButton", "はい", "ui_button_primary", {0.5f, 0.0f}, kButton, {-135, 85});
+  UiBuilder::CaptionButton(panel, "NoButton", "いいえ", "ui_button_secondary", {0.5f, 0.0f}, kButton, {135, 85},
+                           Color::FromHex(0x3E2417));
+  auto& dialog = window.AddComponent<AreaSelectDialog>();
+  dialog.areaNameText = &name;
+  dialog.timeText = &time;
+  dialog.areaImage = picture.GetComponent<Image>();
+  DialogWindow::Attach(context, window, dialog, {"Panel/YesButton", "Panel/NoButton"},
+                       DialogWindow::CloseEnd::Inactivate);
+  for (AreaButton* button : context.Manager<AreaManager>().areaButtons) button->areaSelectDialog = &dialog;
+}
+
+void HuntingPlacePanel::Build(const MainBuildContext& context) {
+  GameObject& view = context.safeArea.CreateChild("HuntingPlace");
+  view.AnchorAt({0.5f, 0.0f}, {700, 270}, {0, 615});
+  GameObject& list = view.CreateChild("List");
+  list.StretchToParent();
+  list.AddComponent<Image>().sprite = "ui_panel";
+  auto& scroll = list.AddComponent<ScrollView>();
+  GameObject& content = list.CreateChild("Content");
+  content.anchorMin = {0.0f, 1.0f};
+  content.anchorMax = {1.0f, 1.0f};
+  content.pivot = {0.5f, 1.0f};
+  content.sizeDelta = {0.0f, 0.0f};
+  auto& grid = content.AddComponent<GridLayout>();
+  grid.columns = 4;
+  grid.cellSize = AreaButtonTemplate::Size;
+  grid.spacing = {6, 8};
+  grid.padding = {8, 8};
+  grid.resizeToFit = true;
+  scroll.content = &content;
+
+  auto& areas = context.Manager<AreaManager>();
+  areas.huntingPlaceView = &view;
+  const auto& areaList = context.content.catalogue.areas.AreaList();
+  for (std::size_t i = 0; i < areaList.size(); ++i) {
+    GameObject* copy = context.templates.Instantiate(AreaButtonTemplate::Name, content);
+    if (copy == nullptr) throw std::logic_error("the district list needs the template \"AreaButton\"");
+    copy->SetName("Area" + std::to_string(i));
+    auto* button = copy->GetComponent<AreaButton>();
+    button->areaName = areaList[i].AreaName();
+    button->areaDataBase = &context.content.catalogue.areas;
+    areas.areaButtons.push_back(button);
+  }
+  grid.Arrange();
+}

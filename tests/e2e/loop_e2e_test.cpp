@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "e2e/headless_runner.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+const char* const kOpenMain =
+    "wait 0.5\n"
+    "click Title/Canvas/StartButton\n"
+    "wait 0.5\n";
+
+// What the mats held when the game last saved them: mat 0 with 4 of the first goods, mat 2 with 7 of the second.
+const char* const kMats =
+    R"({"target":[{"itemId":0,"itemNum":4},{"itemId":-1,"itemNum":0},{"itemId":1,"itemNum":7},)"
+    R"({"itemId":-1,"itemNum":0},{"itemId":-1,"itemNum":0},{"itemId":-1,"itemNum":0}]})";
+
+}  // namespace
+
+// After the debug reset a player gets 50 of every kind of goods from the debug row and chooses 新宿; through a
+// restart the belongings, the chosen district and the mats' saved contents stay as they were.
+TEST(LoopEndToEnd, GoodsFromTheDebugRowTheChosenDistrictAndTheMatsSurviveARestart) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  {
+    const nlohmann::json file = {{"keys", {"saleBoxItemDatas"}}, {"values", {kMats}}};
+    std::ofstream out(data / "Kurogane Works.yamikin.savedata.json");
+    out << file.dump() << "\n";
+  }
+  const std::string area = "Main/Canvas/SafeArea/HuntingPlace/List/Content/Area0";
+  const HeadlessRun run = RunHeadless(
+      data,
+      std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
+          "press Main/Canvas/SafeArea/Debug/AddItemButton\nrelease\n"
+          "click " + area + "\nwait 0.5\n"
+          "press Main/Canvas/SafeArea/Dialogs/AreaSelectDialog/Panel/YesButton\nrelease\nwait 0.5\n"
+          "dump\nrestart\n" + kOpenMain + "dump\n",
+      "2026/01/01 09:00:00", "--debug");
+  ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+  ASSERT_EQ(run.dumps.size(), 2u);
+  for (const nlohmann::json& dump : run.dumps) {
+    SCOPED_TRACE(dump["clock"].dump());
+    ASSERT_TRUE(dump["settings"].contains("DictSaveKey"));
+    const auto belongings = nlohmann::json::parse(dump["settings"]["DictSaveKey"]["value"].get<std::string>());
+    ASSERT_EQ(belongings["keys"].size(), 96u);
+    EXPECT_EQ(belongings["keys"][0], "tshirt1");
+    for (const auto& held : belongings["values"]) EXPECT_EQ(held, 50);
+    EXPECT_EQ(dump["settings"]["currentArea"]["value"], 0);
+    EXPECT_EQ(dump["saveFile"]["saleBoxItemDatas"], kMats);
+    EXPECT_EQ(dump["saveFile"]["currentInBoxItemList"], R"({"target":[]})");
+    EXPECT_EQ(dump["texts"][area + "/Name"], "新宿");
+    EXPECT_EQ(dump["texts"][area + "/Time"], "0分30秒");
+    EXPECT_EQ(dump["texts"]["Main/Canvas/SafeArea/HuntingPlace/List/Content/Area15/Name"], "横須賀");
+  }
+}
