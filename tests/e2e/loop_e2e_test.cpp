@@ -32,14 +32,14 @@ TEST(LoopEndToEnd, GoodsFromTheDebugRowTheChosenDistrictAndTheMatsSurviveARestar
     std::ofstream out(data / "Kurogane Works.yamikin.savedata.json");
     out << file.dump() << "\n";
   }
-  const std::string area = "Main/Canvas/SafeArea/HuntingPlace/List/Content/Area0";
+  const std::string area = "Main/Canvas/SafeArea/Screens/Hunting/HuntingPlace/List/Content/Area0";
   const HeadlessRun run = RunHeadless(
       data,
       std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
           "press Main/Canvas/SafeArea/Debug/AddItemButton\nrelease\n"
-          "click " + area + "\nwait 0.5\n"
+          "click Main/Canvas/SafeArea/Tabs/Hunting\nclick " + area + "\nwait 0.5\n"
           "press Main/Canvas/SafeArea/Dialogs/AreaSelectDialog/Panel/YesButton\nrelease\nwait 0.5\n"
-          "dump\nrestart\n" + kOpenMain + "dump\n",
+          "dump\nrestart\n" + kOpenMain + "click Main/Canvas/SafeArea/Tabs/Hunting\ndump\n",
       "2026/01/01 09:00:00", "--debug");
   ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
   ASSERT_EQ(run.dumps.size(), 2u);
@@ -55,6 +55,6 @@ TEST(LoopEndToEnd, GoodsFromTheDebugRowTheChosenDistrictAndTheMatsSurviveARestar
     EXPECT_EQ(dump["saveFile"]["currentInBoxItemList"], R"({"target":[]})");
     EXPECT_EQ(dump["texts"][area + "/Name"], "新宿");
     EXPECT_EQ(dump["texts"][area + "/Time"], "0分30秒");
-    EXPECT_EQ(dump["texts"]["Main/Canvas/SafeArea/HuntingPlace/List/Content/Area15/Name"], "横須賀");
+    EXPECT_EQ(dump["texts"]["Main/Canvas/SafeArea/Screens/Hunting/HuntingPlace/List/Content/Area15/Name"], "横須賀");
   }
 }

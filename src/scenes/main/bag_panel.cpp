@@ -25,8 +25,8 @@ GridLayout& Grid(GameObject& o) {
 }  // namespace
 
 void BagPanel::Build(const MainBuildContext& context) {
-  GameObject& bag = context.safeArea.CreateChild("Bag");
-  bag.AnchorAt({0.5f, 0.0f}, kArea, {0, 620});
+  GameObject& bag = context.Screen(0).CreateChild("Bag");
+  bag.AnchorAt({0.5f, 0.0f}, kArea, {0, 480});
   auto& manager = context.Manager<ItemManager>();
 
   GameObject& cells = bag.CreateChild("Cells");

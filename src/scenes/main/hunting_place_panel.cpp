@@ -51,8 +51,8 @@ void HuntingPlacePanel::BuildDialog(const MainBuildContext& context) {
 }
 
 void HuntingPlacePanel::Build(const MainBuildContext& context) {
-  GameObject& view = context.safeArea.CreateChild("HuntingPlace");
-  view.AnchorAt({0.5f, 0.0f}, {700, 270}, {0, 615});
+  GameObject& view = context.Screen(0).CreateChild("HuntingPlace");
+  view.AnchorAt({0.5f, 0.0f}, {700, 270}, {0, 475});
   GameObject& list = view.CreateChild("List");
   list.StretchToParent();
   list.AddComponent<Image>().sprite = "ui_panel";

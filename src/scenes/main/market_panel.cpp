@@ -20,8 +20,8 @@ constexpr float kGapY = 14.0f;
 }  // namespace
 
 void MarketPanel::Build(const MainBuildContext& context) {
-  GameObject& market = context.safeArea.CreateChild("Market");
-  market.AnchorAt({0.5f, 1.0f}, {700, 290}, {0, -370});
+  GameObject& market = context.Screen(1).CreateChild("Market");
+  market.AnchorAt({0.5f, 1.0f}, {700, 290}, {0, -150});
   auto& mats = context.Manager<SaleBoxManager>();
   const int count = context.content.values.market.saleBoxCount;
   for (int i = 0; i < count; ++i) {
