@@ -11,6 +11,7 @@
 #include "catalogue/item_reference.h"
 #include "catalogue/stored_item_records.h"
 #include "goals/dialog_manager.h"
+#include "market/belonging_view_manager.h"
 #include "market/sale_box.h"
 #include "market/sale_box_manager.h"
 #include "platform/engine.h"
@@ -102,7 +103,7 @@ void ItemManager::ValidateSalesData() {
 void ItemManager::AttachBelongingsSaving() {
   belongingsSaving_.Clear();
   belongingsSaving_.Add(numOfItemDictionary.onReplace.Subscribe([this](const Item*, std::int32_t, std::int32_t) {
-    // The belongings view is rebuilt here once it exists.
+    if (BelongingViewManager* view = BelongingViewManager::Instance(); view != nullptr) view->UpdateBelongingItemButton();
     SaveBelongings();
     SaveStore::Flush();
   }));
@@ -126,7 +127,7 @@ void ItemManager::LoadRewardedItemList() {
 void ItemManager::LoadBelongingItemData() {
   if (auto stored = StoredItemRecords::ReadItemCounts(kBelongingsKey, Items())) {
     numOfItemDictionary = MapOf(*stored);
-    // The belongings view is rebuilt here once it exists.
+    if (BelongingViewManager* view = BelongingViewManager::Instance(); view != nullptr) view->UpdateBelongingItemButton();
   }
   InitializeBelongingItemData();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/item_controller.h"
+#include "market/belonging_view_manager.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
@@ -15,8 +16,13 @@ void SaleBox::ResetSaleBox() {
   inBoxItemObject = nullptr;
 }
 
-// Choosing goods for the mat and the goods' details come with the belongings view and the goods dialog.
-void SaleBox::SelectItem() {}
+// A filled mat shows its goods' details once the goods dialog exists; until then its tap only selects it.
+void SaleBox::SelectItem() {
+  BelongingViewManager* view = BelongingViewManager::Instance();
+  if (view == nullptr) return;
+  view->selectingSaleBox = this;
+  if (inBoxItemObject == nullptr) view->OpenBelongingView();
+}
 
 const Item* SaleBox::ItemOnSale() const { return inBoxItemObject != nullptr ? inBoxItemObject->item : nullptr; }
 

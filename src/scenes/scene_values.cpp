@@ -137,6 +137,11 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   values.dialogs.forCocosUserText = dialogs.String("forCocosUserText");
   values.dialogs.areaSelectText = dialogs.String("areaSelectText");
 
+  const JsonFields belongings = file.Group("belongings");
+  values.belongings.title = belongings.String("title");
+  values.belongings.autoSelectCaption = belongings.String("autoSelectCaption");
+  values.belongings.closeCaption = belongings.String("closeCaption");
+
   const JsonFields tabs = file.Group("tabs");
   values.tabs.captions = tabs.StringList("captions", kTabCount);
   if (values.tabs.captions.size() != kTabCount) {
@@ -145,7 +150,7 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   values.tabs.firstTab = tabs.Int("firstTab", 0, static_cast<std::int32_t>(kTabCount) - 1);
 
   for (const JsonFields* group : {&game, &player, &collection, &market, &shoppers, &fever, &shop, &story, &rewards,
-                                  &gifts, &effects, &library, &ads, &purchases, &sound, &dialogs, &tabs, &file}) {
+                                  &gifts, &effects, &library, &ads, &purchases, &sound, &dialogs, &belongings, &tabs, &file}) {
     group->ReportUnknownFields(warnings);
   }
   return values;

@@ -94,6 +94,11 @@ struct SceneValues {
     std::vector<std::string> captions;  // one per tab, under its picture
     std::int32_t firstTab = 1;          // the tab in view when the game scene opens
   };
+  struct Belongings {  // the panel of held goods that slides up over the market
+    std::string title;
+    std::string autoSelectCaption;  // fills the mats with the stacks that earn the most
+    std::string closeCaption;
+  };
   struct Purchases {
     std::vector<std::int32_t> gemNum;  // fingers of "gem00" … "gem04"
   };
@@ -102,6 +107,7 @@ struct SceneValues {
   Player player;
   Collection collection;
   Market market;
+  Belongings belongings;
   Shoppers shoppers;
   Fever fever;
   Shop shop;

@@ -1,6 +1,7 @@
 #include "scenes/main/main_panels.h"
 
 #include "scenes/main/bag_panel.h"
+#include "scenes/main/belonging_panel.h"
 #include "scenes/main/debug_panel.h"
 #include "scenes/main/dialog_panel.h"
 #include "scenes/main/header_panel.h"
@@ -25,6 +26,7 @@ constexpr PanelBuilder kPanels[] = {
     &HuntingPlacePanel::Build,
     &DebugPanel::Build,
     &TabBarPanel::Build,
+    &BelongingPanel::Build,
     &DialogPanel::Build,
     &HuntingPlacePanel::BuildDialog,
 };

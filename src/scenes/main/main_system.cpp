@@ -3,6 +3,8 @@
 #include "catalogue/area_manager.h"
 #include "catalogue/item_manager.h"
 #include "goals/dialog_manager.h"
+#include "market/background_manager.h"
+#include "market/belonging_view_manager.h"
 #include "market/sale_box_manager.h"
 #include "platform/bindings.h"
 #include "platform/game_object.h"
@@ -66,8 +68,10 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   auto& dialogs = AddManager<DialogManager>(system, MainManager::DialogManager);
   dialogs.itemDataBase = &content.catalogue.items;
   AddManager<TabPanelManager>(system, MainManager::TabPanelManager);
+  AddManager<BelongingViewManager>(system, MainManager::BelongingViewManager);
   AddManager<ConfettiManager>(system, MainManager::ConfettiManager);
   AddManager<TutrialManager>(system, MainManager::TutrialManager);
+  AddManager<BackgroundManager>(system, MainManager::BackgroundManager).itemDataBase = &content.catalogue.items;
   auto& gameManager = AddManager<GameManager>(system, MainManager::GameManager);
   gameManager.gameSpeed = content.values.game.gameSpeed;
   gameManager.gameSpeedIndex = content.values.game.gameSpeedIndex;

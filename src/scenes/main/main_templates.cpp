@@ -3,6 +3,7 @@
 #include "platform/template_library.h"
 #include "scenes/main/area_button_template.h"
 #include "scenes/main/bag_cell_template.h"
+#include "scenes/main/belonging_item_button_template.h"
 #include "scenes/main/debug_button_template.h"
 #include "scenes/main/empty_cell_template.h"
 #include "scenes/main/item_cell_template.h"
@@ -24,6 +25,7 @@ constexpr NamedTemplate kTemplates[] = {
     {EmptyCellTemplate::Name, &EmptyCellTemplate::Build},
     {BagCellTemplate::Name, &BagCellTemplate::Build},
     {MatTemplate::Name, &MatTemplate::Build},
+    {BelongingItemButtonTemplate::Name, &BelongingItemButtonTemplate::Build},
     {AreaButtonTemplate::Name, &AreaButtonTemplate::Build},
     {OneButtonDialogTemplate::Name, &OneButtonDialogTemplate::Build},
     {TwoButtonDialogTemplate::Name, &TwoButtonDialogTemplate::Build},

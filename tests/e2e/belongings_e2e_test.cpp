@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/headless_runner.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+const char* const kOpenMain =
+    "wait 0.5\n"
+    "click Title/Canvas/StartButton\n"
+    "wait 0.5\n";
+const std::string kPanel = "Main/Canvas/SafeArea/Belongings";
+const std::string kMat0 = "Main/Canvas/SafeArea/Screens/Sale/Market/Mat0";
+
+}  // namespace
+
+// A player given 50 of every kind of goods taps the empty first mat, picks the goods listed first in the panel
+// (the catalogue's last, 戦艦の羅針盤) and lays a mat's worth of them out; after a restart the mat shows them again
+// and the bag keeps the rest.
+TEST(BelongingsEndToEnd, GoodsLaidOnAMatThroughTheBelongingsPanelAreBackOnItAfterARestart) {
+  ScratchFolder folder;
+  const HeadlessRun run = RunHeadless(
+      folder / "data",
+      std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
+          "press Main/Canvas/SafeArea/Debug/AddItemButton\nrelease\n"
+          "click Main/Canvas/SafeArea/Tabs/Sale\n"
+          "press " + kMat0 + "\nrelease\nwait 0.5\ndump\n"
+          "click " + kPanel + "/List/Content/helm1\nwait 0.5\ndump\n"
+          "restart\n" + kOpenMain + "dump\n",
+      "2026/01/01 09:00:00", "--debug");
+  ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+  ASSERT_EQ(run.dumps.size(), 3u);
+
+  const nlohmann::json& open = run.dumps[0]["texts"];
+  EXPECT_EQ(open[kPanel + "/Title"], "かばん");
+  EXPECT_EQ(open[kPanel + "/List/Content/helm1/Name"], "戦艦の羅針盤");
+  EXPECT_EQ(open[kPanel + "/List/Content/helm1/Count"], "50コ");
+  EXPECT_EQ(open[kPanel + "/List/Content/helm1/Price"], "60000万円");
+  EXPECT_EQ(open[kMat0 + "/Count"], "");
+
+  for (std::size_t i = 1; i < run.dumps.size(); ++i) {
+    SCOPED_TRACE(i == 1 ? "laid out" : "after the restart");
+    const nlohmann::json& dump = run.dumps[i];
+    EXPECT_EQ(dump["texts"][kMat0 + "/Count"], "10");
+    EXPECT_FALSE(dump["texts"].contains(kPanel + "/Title")) << "the panel is down";
+    const std::string mats = dump["saveFile"]["saleBoxItemDatas"];
+    EXPECT_EQ(mats.rfind(R"({"target":[{"itemId":95,"itemNum":10},{"itemId":-1,"itemNum":0})", 0), 0u) << mats;
+    const auto belongings = nlohmann::json::parse(dump["settings"]["DictSaveKey"]["value"].get<std::string>());
+    ASSERT_EQ(belongings["keys"].back(), "helm1");
+    EXPECT_EQ(belongings["values"].back(), 40);
+  }
+}
