@@ -23,6 +23,16 @@ GameObject& UiBuilder::Picture(GameObject& parent, const std::string& name, cons
   return o;
 }
 
+Image& UiBuilder::Decoration(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+                            Vec2 size, Vec2 offset) {
+  GameObject& o = parent.CreateChild(name);
+  o.AnchorAt(anchor, size, offset);
+  auto& image = o.AddComponent<Image>();
+  image.sprite = sprite;
+  image.raycastTarget = false;
+  return image;
+}
+
 Text& UiBuilder::Label(GameObject& parent, const std::string& name, const std::string& text, float fontSize,
                        Color color, Vec2 anchor, Vec2 size, Vec2 offset) {
   GameObject& o = parent.CreateChild(name);

@@ -19,6 +19,9 @@ class UiBuilder {
   // A picture anchored at `anchor` (0..1 of the parent) with a size and an offset.
   static GameObject& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
                              Vec2 size, Vec2 offset = {});
+  // The same picture as decoration: it lets touches through to whatever lies below (a button's face, a card).
+  static Image& Decoration(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+                           Vec2 size, Vec2 offset = {});
   static Text& Label(GameObject& parent, const std::string& name, const std::string& text, float fontSize,
                      Color color, Vec2 anchor, Vec2 size, Vec2 offset = {});
   // An empty child placed by its rectangle measured from the parent's top-left corner, x right and y DOWN (for

@@ -20,8 +20,7 @@ GameObject& AreaButtonTemplate::Build(GameObject& parent) {
   card.AddComponent<Image>().sprite = "ui_button_secondary";
   auto& button = card.AddComponent<Button>();
   button.interactable = false;
-  GameObject& picture = UiBuilder::Picture(card, "Picture", "", {0.0f, 0.5f}, {64, 64}, {42, 12});
-  picture.GetComponent<Image>()->raycastTarget = false;
+  Image& picture = UiBuilder::Decoration(card, "Picture", "", {0.0f, 0.5f}, {64, 64}, {42, 12});
   Text& name = UiBuilder::Label(card, "Name", "", 26, kInk, {1.0f, 0.5f}, {92, 40}, {-50, 22});
   name.bold = true;
   name.wrap = false;
@@ -33,12 +32,12 @@ GameObject& AreaButtonTemplate::Build(GameObject& parent) {
   auto& dim = lock.AddComponent<Image>();
   dim.sprite = "ui_dim";
   dim.raycastTarget = false;
-  UiBuilder::Picture(lock, "Padlock", "ui_lock", {0.0f, 0.5f}, {56, 56}, {42, 12}).GetComponent<Image>()->raycastTarget = false;
+  UiBuilder::Decoration(lock, "Padlock", "ui_lock", {0.0f, 0.5f}, {56, 56}, {42, 12});
 
   auto& area = card.AddComponent<AreaButton>();
   area.areaText = &name;
   area.timeText = &time;
-  area.areaImage = picture.GetComponent<Image>();
+  area.areaImage = &picture;
   area.areaSelectButton = &button;
   area.lockCover = &lock;
   return card;

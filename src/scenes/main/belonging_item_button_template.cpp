@@ -28,8 +28,7 @@ GameObject& BelongingItemButtonTemplate::Build(GameObject& parent) {
   card.AnchorAt({0.5f, 0.5f}, Size);
   card.AddComponent<Image>().sprite = "ui_button_secondary";
   auto& button = card.AddComponent<Button>();
-  GameObject& picture = UiBuilder::Picture(card, "Picture", "", {0.0f, 0.5f}, {100, 100}, {70, 4});
-  picture.GetComponent<Image>()->raycastTarget = false;
+  Image& picture = UiBuilder::Decoration(card, "Picture", "", {0.0f, 0.5f}, {100, 100}, {70, 4});
   Text& name = OneLine(card, "Name", 30, kInk, {400, 44}, {335, 26});
   name.bold = true;
   Text& price = OneLine(card, "Price", 26, kPrice, {200, 36}, {235, -26});
@@ -40,7 +39,7 @@ GameObject& BelongingItemButtonTemplate::Build(GameObject& parent) {
 
   auto& entry = card.AddComponent<BelongingItemButton>();
   entry.nameText = &name;
-  entry.image = picture.GetComponent<Image>();
+  entry.image = &picture;
   entry.sellingPrice = &price;
   entry.salesGoal = &goal;
   entry.numOfItemText = &count;

@@ -37,8 +37,7 @@ Tab BuildTab(GameObject& bar, std::size_t index, const std::string& caption, Tog
                                        {x, 0});
   // The tab's own picture is its whole touch area: the icon and the caption let touches through to it, so the
   // tutorial's switching of the touch area holds for the whole tab.
-  GameObject& icon = UiBuilder::Picture(tab, "Icon", kIcons[index], {0.5f, 0.5f}, {64, 64}, {0, 18});
-  icon.GetComponent<Image>()->raycastTarget = false;
+  UiBuilder::Decoration(tab, "Icon", kIcons[index], {0.5f, 0.5f}, {64, 64}, {0, 18});
   Text& label = UiBuilder::Label(tab, "Label", caption, 26, kResting, {0.5f, 0.5f}, {kTabSize.x - 8, 36}, {0, -36});
   label.bold = true;
   label.wrap = false;
