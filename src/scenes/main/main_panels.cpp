@@ -1,6 +1,7 @@
 #include "scenes/main/main_panels.h"
 
 #include "scenes/main/bag_panel.h"
+#include "scenes/main/collection_panel.h"
 #include "scenes/main/debug_panel.h"
 #include "scenes/main/dialog_panel.h"
 #include "scenes/main/header_panel.h"
@@ -23,10 +24,13 @@ constexpr PanelBuilder kPanels[] = {
     &MascotPanel::Build,
     &BagPanel::Build,
     &HuntingPlacePanel::Build,
+    &CollectionPanel::Build,
     &DebugPanel::Build,
     &TabBarPanel::Build,
+    &CollectionPanel::BuildBadge,
     &DialogPanel::Build,
     &HuntingPlacePanel::BuildDialog,
+    &CollectionPanel::BuildDialogs,
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "scenes/main/bag_cell_template.h"
 #include "scenes/main/debug_button_template.h"
 #include "scenes/main/empty_cell_template.h"
+#include "scenes/main/get_item_box_template.h"
 #include "scenes/main/item_cell_template.h"
 #include "scenes/main/mat_template.h"
 #include "scenes/main/notice_dialog_template.h"
@@ -25,6 +26,7 @@ constexpr NamedTemplate kTemplates[] = {
     {BagCellTemplate::Name, &BagCellTemplate::Build},
     {MatTemplate::Name, &MatTemplate::Build},
     {AreaButtonTemplate::Name, &AreaButtonTemplate::Build},
+    {GetItemBoxTemplate::Name, &GetItemBoxTemplate::Build},
     {OneButtonDialogTemplate::Name, &OneButtonDialogTemplate::Build},
     {TwoButtonDialogTemplate::Name, &TwoButtonDialogTemplate::Build},
     {NoticeDialogTemplate::Name, &NoticeDialogTemplate::Build},
