@@ -639,6 +639,8 @@ void ItemManager::GetItem() {
   }
   getItemDict.clear();
   ResetAllGetItemBox();
+  // The badge tells of a result waiting; none is once it is taken.
+  if (badge != nullptr) badge->SetActive(false);
   if (areaManager != nullptr) areaManager->ShowHuntingPlaceView(true);
   if (SoundManager* sound = SoundManager::Instance(); sound != nullptr) {
     sound->PlaySe(kTapSe);

@@ -120,7 +120,7 @@ void BuildInProgress(const MainBuildContext& context, GameObject& collection, It
 void BuildCompleted(const MainBuildContext& context, GameObject& collection, ItemManager& items) {
   GameObject& group = collection.CreateChild("Completed");
   group.StretchToParent();
-  Heading(group, context.content.values.collection.completedHeading, -150);
+  Heading(group, context.content.values.collection.completedHeading, -160);
   GameObject& boxes = UiBuilder::Picture(group, "ResultBoxes", "ui_panel", {0.5f, 1.0f}, {680, 360}, {0, -370});
   boxes.GetComponent<Image>()->raycastTarget = false;
   auto& grid = boxes.AddComponent<GridLayout>();
