@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/item_box_dialog.h"
 #include "catalogue/item_controller.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
@@ -16,7 +17,10 @@ void SaleBox::ResetSaleBox() {
 }
 
 // Choosing goods for the mat and the goods' details come with the belongings view and the goods dialog.
-void SaleBox::SelectItem() {}
+// The belongings view takes this mat as the one to fill once that view is in the game.
+void SaleBox::SelectItem() {
+  if (inBoxItemObject != nullptr && itemBoxDialog != nullptr) itemBoxDialog->Initialize(ItemOnSale());
+}
 
 const Item* SaleBox::ItemOnSale() const { return inBoxItemObject != nullptr ? inBoxItemObject->item : nullptr; }
 

@@ -4,6 +4,7 @@
 #include "scenes/main/collection_panel.h"
 #include "scenes/main/debug_panel.h"
 #include "scenes/main/dialog_panel.h"
+#include "scenes/main/goods_dialog_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/hunting_place_panel.h"
 #include "scenes/main/main_build_context.h"
@@ -31,6 +32,7 @@ constexpr PanelBuilder kPanels[] = {
     &DialogPanel::Build,
     &HuntingPlacePanel::BuildDialog,
     &CollectionPanel::BuildDialogs,
+    &GoodsDialogPanel::Build,
 };
 
 }  // namespace
