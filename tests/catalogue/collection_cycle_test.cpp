@@ -7,6 +7,7 @@
 #include "catalogue/get_item_box.h"
 #include "catalogue/goto_gem_shop_dialog.h"
 #include "catalogue/skip_collect_dialog.h"
+#include "catalogue/toritate_anim.h"
 #include "item_scene_fixture.h"
 #include "platform/animator.h"
 #include "platform/bindings.h"
@@ -112,6 +113,11 @@ class CollectionCycleTest : public ItemSceneTest {
     manager.skipDialog = &BuildDialog<SkipCollectDialog>(scene, "Skip");
     manager.gotoGemShopDialog = &BuildDialog<GotoGemShopDialog>(scene, "GemShop");
     system.GetComponent<AreaManager>()->huntingPlaceView = &screen.CreateChild("Districts");
+    GameObject& street = screen.CreateChild("Street");
+    auto& anim = street.AddComponent<ToritateAnim>();
+    anim.anim = &street.AddComponent<Animator>();
+    for (int i = 0; i < 3; ++i) anim.collecters.push_back(&street.CreateChild("Collecter" + std::to_string(i)));
+    manager.toritateAnim = &anim;
   }
 
   void Seconds(double seconds) {
@@ -443,6 +449,29 @@ TEST_F(CollectionCycleTest, TheBagFillsUpToItsCapacityAndNoFurtherAndAnewForTheN
   EXPECT_EQ(Items().ExistingItemCount(), 0);
   Seconds(2.5);
   EXPECT_EQ(Items().ExistingItemCount(), 2);
+}
+
+// The figures: one per collector, walking while the countdown runs and the collection tab is in view.
+TEST_F(CollectionCycleTest, TheCollectorsWalkWhileTheCountdownRunsAndTheirTabIsInView) {
+  Start();
+  ToritateAnim& anim = *Items().toritateAnim;
+  auto shown = [&anim] {
+    int count = 0;
+    for (GameObject* figure : anim.collecters) count += figure->activeSelf() ? 1 : 0;
+    return count;
+  };
+  Choose(AreaName::新宿);
+  EXPECT_EQ(shown(), 1);
+  EXPECT_FALSE(anim.anim->GetBool("idle"));
+  EXPECT_TRUE(anim.anim->ConsumeTrigger("toritate"));
+  Player().numOfCollector.SetValue(2);
+  EXPECT_EQ(shown(), 2);
+  SwitchTab(TabPanelManager::kSaleTab);
+  EXPECT_EQ(anim.anim->speed, 0.0f);
+  SwitchTab(TabPanelManager::kHuntingTab);
+  EXPECT_EQ(anim.anim->speed, 1.0f);
+  Seconds(32);
+  EXPECT_TRUE(anim.anim->GetBool("idle"));
 }
 
 }  // namespace
