@@ -4,6 +4,7 @@
 
 #include "catalogue/area_button.h"
 #include "catalogue/area_data_base.h"
+#include "catalogue/item_box_view.h"
 #include "catalogue/item_manager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -19,12 +20,18 @@ void AreaManager::ShowHuntingPlaceView(bool activate) {
   SaveStore::SetFlag("isWaitingSelectPlace", activate);
 }
 
-// Choosing the district that is already counting keeps its countdown once the collection cycle can tell; the
-// countdown's stop and start come with it.
+// Choosing the district that is already counting keeps its countdown; any other choice starts over from now.
 void AreaManager::SetCurrentPlace(AreaName setAreaName) {
-  if (ItemManager* items = ItemManager::Instance(); items != nullptr) items->ResetItem();
+  ItemManager* items = ItemManager::Instance();
+  if (items != nullptr && setAreaName == currentAreaName && items->remainingTime > 0) return;
+  if (items != nullptr) {
+    items->ResetItem();
+    items->StopCollectionTask();
+  }
   currentAreaName = setAreaName;
   currentArea = FindArea(setAreaName);
+  if (itemBoxView != nullptr) itemBoxView->Initialize();
+  if (items != nullptr) items->StartGenerateItem();
   SaveCurrentPlace();
 }
 
@@ -36,6 +43,7 @@ void AreaManager::LoadCurrentPlace() {
   currentAreaName = static_cast<AreaName>(stored);
   currentArea = FindArea(currentAreaName);
   if (currentArea == nullptr) Log::Warning("\"currentArea\": " + std::to_string(stored) + " names no district");
+  if (itemBoxView != nullptr) itemBoxView->Initialize();
 }
 
 // Buttons beyond the opened ones are left as they stand: opening never closes a district again.

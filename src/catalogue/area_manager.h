@@ -8,6 +8,7 @@ class Area;
 class AreaButton;
 class AreaDataBase;
 class GameObject;
+class ItemBoxView;
 
 // The district the player collects in, stored under "currentArea" (its AreaName value; absent or −1 when none was
 // ever chosen), and the district selection view, whose being shown is stored under "isWaitingSelectPlace" (1 or 0).
@@ -24,6 +25,8 @@ class AreaManager : public SingletonComponent<AreaManager> {
   // In the order of the district catalogue.
   std::vector<AreaButton*> areaButtons;
   GameObject* huntingPlaceView = nullptr;
+  // The collection screen's caption, refreshed whenever the district changes.
+  ItemBoxView* itemBoxView = nullptr;
 
   void ShowHuntingPlaceView(bool activate);
   void SetCurrentPlace(AreaName setAreaName);

@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include <cmath>
+#include <string>
+
+#include "catalogue/area_data_base.h"
 #include "catalogue/area_manager.h"
+#include "catalogue/get_item_box.h"
+#include "catalogue/goto_gem_shop_dialog.h"
+#include "catalogue/skip_collect_dialog.h"
+#include "catalogue/toritate_anim.h"
 #include "catalogue/item.h"
 #include "catalogue/item_box.h"
 #include "catalogue/item_controller.h"
@@ -14,16 +22,22 @@
 #include "market/belonging_view_manager.h"
 #include "market/sale_box.h"
 #include "market/sale_box_manager.h"
+#include "platform/button.h"
 #include "platform/engine.h"
+#include "platform/image.h"
+#include "platform/text.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/template_library.h"
 #include "presentation/input_manager.h"
+#include "presentation/sound_manager.h"
 #include "state/player_parameter.h"
 #include "state/saturating_int32.h"
 #include "state/save_file.h"
+#include "state/saved_date_time.h"
 #include "state/save_store.h"
+#include "tutorial/tab_panel_manager.h"
 #include "tutorial/tutrial_manager.h"
 
 namespace {
@@ -33,6 +47,14 @@ const char* const kLibraryKey = "libraryItemDictionary";
 const char* const kSalesKey = "salesDictionary";
 const char* const kRewardedKey = "rewardedItemList";
 const char* const kBagKey = "currentInBoxItemList";
+const char* const kStartKey = "startCountdownTime";
+const char* const kResultKey = "getItemDictionary";
+// Stored as the start time before any countdown was ever started.
+const char* const kNeverStarted = "初回起動";
+constexpr int kTapSe = 0;
+constexpr int kFanfareSe = 4;
+constexpr int kMarketBgm = 1;
+constexpr int kSecondsPerDistrictStep = 30;
 
 template <class K, class V>
 std::vector<std::pair<K, V>> Entries(const ObservableMap<K, V>& map) {
@@ -76,7 +98,9 @@ void ItemManager::OnStart() {
     LoadBelongingItemData();
   }
   AttachBelongingsSaving();
-  // The collection cycle attaches its take and skip buttons after this.
+  collectionButtons_.Clear();
+  if (getItemButton != nullptr) collectionButtons_.Add(getItemButton->onPress.Subscribe([this] { GetItem(); }));
+  if (skipButton != nullptr) collectionButtons_.Add(skipButton->onPress.Subscribe([this] { OnSkipPressed(); }));
 }
 
 void ItemManager::InitializeBelongingItemData() {
@@ -426,4 +450,213 @@ void ItemManager::SalesGoalResetDebug() {
 
 void ItemManager::AddItemDebug() {
   for (const Item* item : Items().ItemLists()) AddNumOfItems(item, 50);
+}
+
+// ---- the collection ----
+
+void ItemManager::ShowAll(const std::vector<GameObject*>& objects, bool show) {
+  for (GameObject* object : objects) {
+    if (object != nullptr) object->SetActive(show);
+  }
+}
+
+void ItemManager::StartGenerateItem() {
+  if (itemBoxMode == ItemBoxMode::TreasureHunt) {
+    collectionTask = StartTask(GenerateItemLoop());
+    return;
+  }
+  startCountdownTime = engine().deviceClock().Now().TruncatedToSeconds();
+  SaveStore::SetString(kStartKey, SavedDateTime::ToText(startCountdownTime));
+  SaveStore::Flush();
+  collectionTask = StartTask(CountDown());
+}
+
+void ItemManager::StopCollectionTask() {
+  collectionTask.Stop();
+  collectionTask = TaskHandle();
+}
+
+TimedTask ItemManager::GenerateItemLoop() {
+  if (areaManager != nullptr) areaManager->ShowHuntingPlaceView(false);
+  for (;;) {
+    co_await Wait::Seconds(generateItemInterval);
+    GenerateItem(nullptr, true);
+  }
+}
+
+TimedTask ItemManager::CountDown() {
+  canCountDown = true;
+  if (areaManager != nullptr) areaManager->ShowHuntingPlaceView(false);
+  ShowAll(inProgressObjects, true);
+  ShowAll(completedObjects, false);
+  if (toritateAnim != nullptr) toritateAnim->Initialize();
+  if (badge != nullptr) badge->SetActive(false);
+
+  const int position = areaManager != nullptr && areaManager->areaDataBase != nullptr
+                           ? areaManager->areaDataBase->AreaIndex(areaManager->currentAreaName)
+                           : -1;
+  if (position < 0) {
+    Log::Error("ItemManager: the countdown has no district to count for");
+    co_return;
+  }
+  const double initial = kSecondsPerDistrictStep * (position + 1);
+  // Always from the stored start against the device clock: no catching up step by step after a pause.
+  const double left = startCountdownTime.AddSeconds(initial).SecondsSince(engine().deviceClock().Now());
+  remainingTime = static_cast<std::int32_t>(std::nearbyint(left));
+  for (;;) {
+    if (remainingTime < 0) {
+      ToritateCompleted();
+      co_return;
+    }
+    if (remainingTimeText != nullptr) {
+      remainingTimeText->SetText("残り " + std::to_string(remainingTime / 60) + "分" +
+                                 std::to_string(remainingTime % 60) + "秒");
+    }
+    if (remainingTimeGauge != nullptr) {
+      remainingTimeGauge->fillAmount = static_cast<float>(1.0 - remainingTime / initial);
+    }
+    co_await Wait::Seconds(1);
+    if (canCountDown) --remainingTime;
+  }
+}
+
+void ItemManager::ResumeCountDown() {
+  const std::string stored = SaveStore::GetString(kStartKey, kNeverStarted);
+  if (SaveStore::GetInt("isWaitingSelectPlace", 0) != 0 || stored == kNeverStarted) return;
+  // An unreadable start counts as now: the collection starts over rather than completing on a guess.
+  startCountdownTime = SavedDateTime::FromText(stored, engine().deviceClock().Now().TruncatedToSeconds());
+  StopCollectionTask();
+  collectionTask = StartTask(CountDown());
+}
+
+void ItemManager::ToritateCompleted() {
+  if (TabPanelManager* tabs = TabPanelManager::Instance(); tabs != nullptr && tabs->isHuntingScene()) {
+    if (SoundManager* sound = SoundManager::Instance(); sound != nullptr) sound->PlaySe(kFanfareSe);
+    tabs->fanfaleFlg = false;
+  }
+  if (itemBoxMode == ItemBoxMode::Yamikin && toritateAnim != nullptr) toritateAnim->StopToritateAnim();
+  if (badge != nullptr) badge->SetActive(true);
+  ShowAll(inProgressObjects, false);
+  ShowAll(completedObjects, true);
+  StopCollectionTask();
+  remainingTime = -1;
+  LoadGetItems();
+  if (!getItemDict.empty()) {
+    SetItemBox();
+    return;
+  }
+  RoteryItems();
+}
+
+void ItemManager::LoadGetItems() {
+  if (auto stored = StoredItemRecords::ReadItemCounts(kResultKey, Items())) getItemDict = *stored;
+}
+
+void ItemManager::SetProverbility() {
+  const Area* area = areaManager != nullptr ? areaManager->currentArea : nullptr;
+  proverbility = area != nullptr ? area->ItemProvability() : std::vector<float>{};
+  const PlayerParameter* player = PlayerParameter::Instance();
+  if (player != nullptr && player->hasLuckyItem.Value() && proverbility.size() >= 3) {
+    proverbility[2] *= 2;
+    proverbility[1] *= 5;
+    proverbility[0] *= 5;
+  }
+}
+
+void ItemManager::RoteryItems() {
+  SetProverbility();
+  const PlayerParameter* player = PlayerParameter::Instance();
+  const std::int32_t collectors = player != nullptr ? player->numOfCollector.Value() : 0;
+  const std::int32_t yield = player != nullptr ? player->getItemYield.Value() : 0;
+  const std::vector<const Item*> areaItems =
+      areaManager != nullptr ? Items().AreaItemList(areaManager->currentAreaName) : std::vector<const Item*>{};
+  float total = 0.0f;
+  for (float weight : proverbility) total += weight;
+  const auto entries = static_cast<std::int32_t>(proverbility.size());
+  for (std::int32_t draw = 0; draw < collectors; ++draw) {
+    std::string weights;
+    for (std::size_t i = 0; i < proverbility.size() && i < 6; ++i) {
+      weights += (i == 0 ? "" : ",") + std::to_string(proverbility[i]);
+    }
+    Log::Info(weights);
+    const float r = engine().random().Range(0.0f, total);
+    std::int32_t rarity = 0;
+    float sum = 0.0f;
+    for (std::int32_t k = 0; k < entries; ++k) {
+      sum += proverbility[static_cast<std::size_t>(k)];
+      if (r <= sum) ++rarity;
+    }
+    auto found = std::find_if(areaItems.begin(), areaItems.end(),
+                              [rarity](const Item* item) { return item->Rarity() == rarity; });
+    if (found == areaItems.end()) {
+      Log::Info("設定アイテムが見つかりません");
+      found = std::find_if(areaItems.begin(), areaItems.end(), [](const Item* item) { return item->Rarity() == 1; });
+    }
+    if (found == areaItems.end()) continue;
+    auto entry = std::find_if(getItemDict.begin(), getItemDict.end(),
+                              [item = *found](const auto& e) { return e.first == item; });
+    if (entry == getItemDict.end()) {
+      getItemDict.emplace_back(*found, yield);
+    } else {
+      entry->second = SaturatingInt32::Add(entry->second, yield);
+    }
+  }
+  SetItemBox();
+}
+
+void ItemManager::SetItemBox() {
+  for (std::size_t i = 0; i < getItemDict.size(); ++i) {
+    if (i >= getItemBox.size()) {
+      Log::Error("ItemManager: " + std::to_string(getItemDict.size()) + " kinds of goods came back but only " +
+                 std::to_string(getItemBox.size()) + " result boxes are there to show them");
+      break;
+    }
+    if (getItemBox[i] != nullptr) getItemBox[i]->Initialize(getItemDict[i].first, getItemDict[i].second);
+  }
+  SaveGetItemDict();
+}
+
+void ItemManager::SaveGetItemDict() {
+  const ItemDataBase& items = Items();
+  SaveStore::SetDictionaryRecord<const Item*, std::int32_t>(
+      kResultKey, getItemDict, [&items](const Item* const& item) { return ItemReference::ToJson(item, items); });
+  SaveStore::Flush();
+}
+
+void ItemManager::ResetAllGetItemBox() {
+  getItemDict.clear();
+  SaveGetItemDict();
+  for (GetItemBox* box : getItemBox) {
+    if (box != nullptr) box->ResetSaleBox();
+  }
+}
+
+void ItemManager::GetItem() {
+  if (getItemDict.empty()) return;
+  const ItemCounts taken = getItemDict;
+  for (const auto& [item, units] : taken) {
+    AddNumOfItems(item, units);
+    AddLibraryItem(Items().ItemId(item));
+  }
+  getItemDict.clear();
+  ResetAllGetItemBox();
+  // The badge tells of a result waiting; none is once it is taken.
+  if (badge != nullptr) badge->SetActive(false);
+  if (areaManager != nullptr) areaManager->ShowHuntingPlaceView(true);
+  if (SoundManager* sound = SoundManager::Instance(); sound != nullptr) {
+    sound->PlaySe(kTapSe);
+    sound->PlayBgm(kMarketBgm);
+  }
+  if (TabPanelManager* tabs = TabPanelManager::Instance(); tabs != nullptr) tabs->fanfaleFlg = true;
+}
+
+void ItemManager::OnSkipPressed() {
+  if (SoundManager* sound = SoundManager::Instance(); sound != nullptr) sound->PlaySe(kTapSe);
+  const PlayerParameter* player = PlayerParameter::Instance();
+  const std::int32_t fingers = player != nullptr ? player->gem.Value() : 0;
+  if (fingers < skipGemCost) {
+    if (gotoGemShopDialog != nullptr) gotoGemShopDialog->ShowDialog();
+  } else if (skipDialog != nullptr) {
+    skipDialog->ShowDialog();
+  }
 }

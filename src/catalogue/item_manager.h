@@ -3,12 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/date_time.h"
 #include "platform/observable_map.h"
 #include "platform/subscription.h"
+#include "platform/task_handle.h"
+#include "platform/timed_task.h"
 #include "state/singleton_component.h"
 
 class AreaManager;
+class Button;
 class GameObject;
+class GetItemBox;
+class GotoGemShopDialog;
+class Image;
+class SkipCollectDialog;
+class Text;
+class ToritateAnim;
 class Item;
 class ItemController;
 class ItemDataBase;
@@ -29,6 +39,14 @@ class SaleBox;
 // Sales are counted here and the goal checked; the reward it earns is queued with the announcements:
 //
 //   ItemManager::Instance()->AddSales(item);   // the sale that reaches the goal queues the reward, once
+//
+// It also runs the collection. A timed one (Yamikin) counts down 30 s per district position from the start time
+// stored under "startCountdownTime", always against the device clock, so a game closed or a clock moved meanwhile
+// comes back to the right remaining time; at the end one draw per collector, each worth `getItemYield` units, fills
+// the result boxes and "getItemDictionary" until the take button (or any tab change) moves it into the belongings:
+//   ItemManager::Instance()->StartGenerateItem();   // a district was chosen: the countdown begins now
+//   ItemManager::Instance()->GetItem();             // the waiting result goes into the belongings
+// The other mode (TreasureHunt) instead drops one goods into the bag every `generateItemInterval` seconds.
 class ItemManager : public SingletonComponent<ItemManager> {
  public:
   // How collecting works: a timed collection with a lottery, or a bag that fills by itself.
@@ -54,6 +72,43 @@ class ItemManager : public SingletonComponent<ItemManager> {
   std::string itemBoxCellTemplate;
   std::vector<GameObject*> itemBoxCell;
   GameObject* itemBoxCells = nullptr;
+
+  // The collection. `remainingTime` is whole seconds left, −1 once the result is in (0 before any countdown).
+  TaskHandle collectionTask;
+  std::int32_t remainingTime = 0;
+  bool canCountDown = true;
+  Text* remainingTimeText = nullptr;
+  std::vector<GameObject*> inProgressObjects;
+  std::vector<GameObject*> completedObjects;
+  Image* remainingTimeGauge = nullptr;
+  std::vector<float> proverbility;
+  std::vector<GetItemBox*> getItemBox;
+  // The result: units per goods, in draw order.
+  ItemCounts getItemDict;
+  Button* getItemButton = nullptr;
+  Button* skipButton = nullptr;
+  SkipCollectDialog* skipDialog = nullptr;
+  GotoGemShopDialog* gotoGemShopDialog = nullptr;
+  std::int32_t skipGemCost = 0;
+  DateTime startCountdownTime;
+  GameObject* badge = nullptr;
+  ToritateAnim* toritateAnim = nullptr;
+
+  bool Completed() const { return remainingTime <= 0; }
+  bool fanfaleFlg() const { return remainingTime <= 0 && !getItemDict.empty(); }
+
+  void StartGenerateItem();
+  void StopCollectionTask();
+  // Restarts a countdown from its stored start, after a start or a return to the foreground.
+  void ResumeCountDown();
+  void ToritateCompleted();
+  void GetItem();
+  // The lottery and the result boxes.
+  void RoteryItems();
+  void SetProverbility();
+  void SetItemBox();
+  void LoadGetItems();
+  void ResetAllGetItemBox();
 
   // Belongings.
   void AddNumOfItems(const Item* item, std::int32_t addNum);
@@ -114,6 +169,12 @@ class ItemManager : public SingletonComponent<ItemManager> {
   void SaveSales();
   void PickUp(ItemController& cell);
   ItemController* CreateCell(const std::string& templateName);
+  TimedTask CountDown();
+  TimedTask GenerateItemLoop();
+  void OnSkipPressed();
+  void SaveGetItemDict();
+  void ShowAll(const std::vector<GameObject*>& objects, bool show);
 
   SubscriptionBag belongingsSaving_;
+  SubscriptionBag collectionButtons_;
 };

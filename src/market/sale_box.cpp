@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/item_box_dialog.h"
 #include "catalogue/item_controller.h"
 #include "market/belonging_view_manager.h"
 #include "platform/button.h"
@@ -16,12 +17,15 @@ void SaleBox::ResetSaleBox() {
   inBoxItemObject = nullptr;
 }
 
-// A filled mat shows its goods' details once the goods dialog exists; until then its tap only selects it.
+// An empty mat opens the belongings view to be filled; a filled one shows its goods' details.
 void SaleBox::SelectItem() {
   BelongingViewManager* view = BelongingViewManager::Instance();
-  if (view == nullptr) return;
-  view->selectingSaleBox = this;
-  if (inBoxItemObject == nullptr) view->OpenBelongingView();
+  if (view != nullptr) view->selectingSaleBox = this;
+  if (inBoxItemObject == nullptr) {
+    if (view != nullptr) view->OpenBelongingView();
+  } else if (itemBoxDialog != nullptr) {
+    itemBoxDialog->Initialize(ItemOnSale());
+  }
 }
 
 const Item* SaleBox::ItemOnSale() const { return inBoxItemObject != nullptr ? inBoxItemObject->item : nullptr; }

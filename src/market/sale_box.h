@@ -5,6 +5,7 @@
 
 class Button;
 class Item;
+class ItemBoxDialog;
 class ItemController;
 class Text;
 
@@ -19,6 +20,8 @@ class SaleBox : public Component {
   Button* button = nullptr;
   // How much larger than in a bag cell the goods' picture stands on the mat.
   float pictureScale = 1.0F;
+  // The details of the goods on a filled mat.
+  ItemBoxDialog* itemBoxDialog = nullptr;
 
   void ResetSaleBox();
   // The mat's tap: it becomes the mat the player fills, or shows the goods it holds.

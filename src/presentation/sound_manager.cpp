@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/item_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/text.h"
@@ -79,4 +80,9 @@ void SoundManager::Label(std::size_t index, const char* name, bool muted) {
   if (index < buttonText.size() && buttonText[index] != nullptr) {
     buttonText[index]->text = std::string(name) + (muted ? "OFF" : "ON");
   }
+}
+
+void SoundManager::SetBgmOnTab(int tabNum) {
+  const ItemManager* items = ItemManager::Instance();
+  PlayBgm(tabNum == 0 && items != nullptr && items->remainingTime > 0 ? 2 : 1);
 }

@@ -35,6 +35,8 @@ class SoundManager : public SingletonComponent<SoundManager> {
 
   // Switches the music. Asking for the track already playing leaves it playing where it is.
   void PlayBgm(int bgmNum);
+  // The music of tab `tabNum`: collecting on the collection tab while a countdown runs, the market's otherwise.
+  void SetBgmOnTab(int tabNum);
   // One effect, once, over whatever is already sounding.
   void PlaySe(int seNum);
 

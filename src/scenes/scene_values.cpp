@@ -37,6 +37,12 @@ void ReadCollection(const JsonFields& group, SceneValues::Collection& collection
   collection.skipGemCost = group.Int("skipGemCost", 0);
   collection.resultBoxCount = group.Int("resultBoxCount", 1);
   collection.collectorFigureCount = group.Int("collectorFigureCount", 1);
+  collection.inProgressHeading = group.String("inProgressHeading");
+  collection.completedHeading = group.String("completedHeading");
+  collection.skipCaption = group.String("skipCaption");
+  collection.takeCaption = group.String("takeCaption");
+  collection.skipCollectText = group.String("skipCollectText");
+  collection.gotoGemShopText = group.String("gotoGemShopText");
 }
 
 void ReadShoppers(const JsonFields& group, SceneValues::Shoppers& shoppers) {

@@ -30,6 +30,13 @@ struct SceneValues {
     std::int32_t skipGemCost = 0;
     std::int32_t resultBoxCount = 1;        // result boxes of one collection
     std::int32_t collectorFigureCount = 1;  // figures in the collection animation
+    // The screen's wording; "{cost}" stands for skipGemCost.
+    std::string inProgressHeading;  // over the countdown
+    std::string completedHeading;   // over the result boxes
+    std::string skipCaption;        // the skip button
+    std::string takeCaption;        // the take button
+    std::string skipCollectText;    // the question before fingers are spent on a skip
+    std::string gotoGemShopText;    // too few fingers for a skip
   };
   struct Market {
     std::int32_t saleBoxCount = 1;  // mats in the row, at most 6 (the fever's intervals tell 2 to 6 apart)

@@ -5,6 +5,7 @@
 #include "catalogue/area_data_base.h"
 #include "catalogue/area_manager.h"
 #include "catalogue/item_manager.h"
+#include "catalogue/toritate_anim.h"
 #include "goals/dialog_manager.h"
 #include "market/sale_box_manager.h"
 #include "platform/game_object.h"
@@ -143,7 +144,11 @@ void PlayerParameter::AttachReactions() {
     ShowDebugText();
   }));
   reactions_.Add(getItemYield.Subscribe([](std::int32_t value) { SaveStore::SetInt("getItemYield", value); }));
-  reactions_.Add(numOfCollector.Subscribe([](std::int32_t value) { SaveStore::SetInt("numOfCollector", value); }));
+  reactions_.Add(numOfCollector.Subscribe([](std::int32_t value) {
+    SaveStore::SetInt("numOfCollector", value);
+    const ItemManager* items = ItemManager::Instance();
+    if (items != nullptr && items->toritateAnim != nullptr) items->toritateAnim->SetCollecter();
+  }));
   reactions_.Add(multiplySalesValue.Subscribe([this](std::int32_t value) {
     SaveStore::SetInt("multiplySalesValue", value);
     if (value != 2) return;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "catalogue/item_manager.h"
 #include "goals/dialog_manager.h"
 #include "platform/canvas.h"
 #include "platform/game_object.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kTapSe = 0;
+constexpr int kFanfareSe = 4;
 constexpr Vec2 kPunch{0.1f, 0.1f};
 constexpr double kPunchSeconds = 0.3;
 
@@ -84,13 +86,21 @@ void TabPanelManager::OnStart() {
 
 // Every change of every tab. The group switches the old tab off before the new one on, so the tab turned on
 // has the last word.
+// A waiting collection result is taken on any switch, as the take button would.
 void TabPanelManager::OnTabValue(int index, bool isOn) {
+  if (ItemManager* items = ItemManager::Instance(); items != nullptr) items->GetItem();
+  if (SoundManager* sound = SoundManager::Instance(); sound != nullptr) sound->SetBgmOnTab(index);
   toggle[static_cast<std::size_t>(index)]->interactable = !isOn;
 }
 
 void TabPanelManager::OnHuntingTab(bool isOn) {
   if (!isOn) return;
   SetLayerDefaultAndBehind("Hunting");
+  const ItemManager* items = ItemManager::Instance();
+  if (items != nullptr && items->fanfaleFlg() && fanfaleFlg) {
+    if (SoundManager* sound = SoundManager::Instance(); sound != nullptr) sound->PlaySe(kFanfareSe);
+    fanfaleFlg = false;
+  }
 }
 
 void TabPanelManager::OnSaleTab(bool isOn) {

@@ -52,3 +52,34 @@ TEST(BelongingsEndToEnd, GoodsLaidOnAMatThroughTheBelongingsPanelAreBackOnItAfte
     EXPECT_EQ(belongings["values"].back(), 40);
   }
 }
+
+// The details of a filled mat's goods: "戻す" takes the whole stack back into the bag and empties the mat;
+// "入れ替え" opens the belongings panel for the same mat.
+TEST(BelongingsEndToEnd, AFilledMatsDialogReturnsItsGoodsOrOpensThePanelToChangeThem) {
+  ScratchFolder folder;
+  const std::string dialog = "Main/Canvas/SafeArea/Dialogs/ItemBoxDialog";
+  const std::string layOut = "press " + kMat0 + "\nrelease\nwait 0.5\nclick " + kPanel + "/List/Content/helm1\nwait 0.5\n";
+  const HeadlessRun run = RunHeadless(
+      folder / "data",
+      std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
+          "press Main/Canvas/SafeArea/Debug/AddItemButton\nrelease\nclick Main/Canvas/SafeArea/Tabs/Sale\n" + layOut +
+          "press " + kMat0 + "\nrelease\nwait 0.5\ndump\n"
+          "press " + dialog + "/Panel/ReturnButton\nrelease\nwait 0.5\ndump\n" + layOut +
+          "press " + kMat0 + "\nrelease\nwait 0.5\n"
+          "press " + dialog + "/Panel/ChangeButton\nrelease\nwait 0.5\ndump\n",
+      "2026/01/01 09:00:00", "--debug");
+  ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+  ASSERT_EQ(run.dumps.size(), 3u);
+
+  EXPECT_EQ(run.dumps[0]["texts"][dialog + "/Panel/Name"], "戦艦の羅針盤");
+
+  const nlohmann::json& returned = run.dumps[1];
+  EXPECT_FALSE(returned["texts"].contains(dialog + "/Panel/Name")) << "the dialog has closed";
+  EXPECT_EQ(returned["texts"][kMat0 + "/Count"], "");
+  const auto belongings = nlohmann::json::parse(returned["settings"]["DictSaveKey"]["value"].get<std::string>());
+  EXPECT_EQ(belongings["values"].back(), 50) << "the whole stack is back in the bag";
+
+  const nlohmann::json& changing = run.dumps[2]["texts"];
+  EXPECT_EQ(changing[kMat0 + "/Count"], "10");
+  EXPECT_EQ(changing[kPanel + "/Title"], "かばん") << "the panel is up for the same mat";
+}

@@ -37,13 +37,19 @@ TEST(LoopEndToEnd, GoodsFromTheDebugRowTheChosenDistrictAndTheMatsSurviveARestar
       data,
       std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
           "press Main/Canvas/SafeArea/Debug/AddItemButton\nrelease\n"
-          "click Main/Canvas/SafeArea/Tabs/Hunting\nclick " + area + "\nwait 0.5\n"
+          "click Main/Canvas/SafeArea/Tabs/Hunting\ndump\nclick " + area + "\nwait 0.5\n"
           "press Main/Canvas/SafeArea/Dialogs/AreaSelectDialog/Panel/YesButton\nrelease\nwait 0.5\n"
           "dump\nrestart\n" + kOpenMain + "click Main/Canvas/SafeArea/Tabs/Hunting\ndump\n",
       "2026/01/01 09:00:00", "--debug");
   ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
-  ASSERT_EQ(run.dumps.size(), 2u);
-  for (const nlohmann::json& dump : run.dumps) {
+  ASSERT_EQ(run.dumps.size(), 3u);
+  // The district list, as the player reads it before choosing; once chosen it gives way to the countdown.
+  EXPECT_EQ(run.dumps[0]["texts"][area + "/Name"], "新宿");
+  EXPECT_EQ(run.dumps[0]["texts"][area + "/Time"], "0分30秒");
+  EXPECT_EQ(run.dumps[0]["texts"]["Main/Canvas/SafeArea/Screens/Hunting/HuntingPlace/List/Content/Area15/Name"],
+            "横須賀");
+  for (std::size_t i = 1; i < run.dumps.size(); ++i) {
+    const nlohmann::json& dump = run.dumps[i];
     SCOPED_TRACE(dump["clock"].dump());
     ASSERT_TRUE(dump["settings"].contains("DictSaveKey"));
     const auto belongings = nlohmann::json::parse(dump["settings"]["DictSaveKey"]["value"].get<std::string>());
@@ -53,8 +59,5 @@ TEST(LoopEndToEnd, GoodsFromTheDebugRowTheChosenDistrictAndTheMatsSurviveARestar
     EXPECT_EQ(dump["settings"]["currentArea"]["value"], 0);
     EXPECT_EQ(dump["saveFile"]["saleBoxItemDatas"], kMats);
     EXPECT_EQ(dump["saveFile"]["currentInBoxItemList"], R"({"target":[]})");
-    EXPECT_EQ(dump["texts"][area + "/Name"], "新宿");
-    EXPECT_EQ(dump["texts"][area + "/Time"], "0分30秒");
-    EXPECT_EQ(dump["texts"]["Main/Canvas/SafeArea/Screens/Hunting/HuntingPlace/List/Content/Area15/Name"], "横須賀");
   }
 }

@@ -52,7 +52,8 @@ void HuntingPlacePanel::BuildDialog(const MainBuildContext& context) {
 
 void HuntingPlacePanel::Build(const MainBuildContext& context) {
   GameObject& view = context.Screen(0).CreateChild("HuntingPlace");
-  view.AnchorAt({0.5f, 0.0f}, {700, 270}, {0, 475});
+  // Under the district's caption, over the collection's own displays: choosing and collecting take turns there.
+  view.AnchorAt({0.5f, 1.0f}, {700, 560}, {0, -400});
   GameObject& list = view.CreateChild("List");
   list.StretchToParent();
   list.AddComponent<Image>().sprite = "ui_panel";

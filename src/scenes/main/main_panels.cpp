@@ -2,8 +2,10 @@
 
 #include "scenes/main/bag_panel.h"
 #include "scenes/main/belonging_panel.h"
+#include "scenes/main/collection_panel.h"
 #include "scenes/main/debug_panel.h"
 #include "scenes/main/dialog_panel.h"
+#include "scenes/main/goods_dialog_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/hunting_place_panel.h"
 #include "scenes/main/main_build_context.h"
@@ -23,12 +25,16 @@ constexpr PanelBuilder kPanels[] = {
     &MarketPanel::Build,
     &MascotPanel::Build,
     &BagPanel::Build,
+    &CollectionPanel::Build,
     &HuntingPlacePanel::Build,
     &DebugPanel::Build,
     &TabBarPanel::Build,
     &BelongingPanel::Build,
+    &CollectionPanel::BuildBadge,
     &DialogPanel::Build,
     &HuntingPlacePanel::BuildDialog,
+    &CollectionPanel::BuildDialogs,
+    &GoodsDialogPanel::Build,
 };
 
 }  // namespace

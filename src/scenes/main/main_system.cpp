@@ -60,6 +60,7 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   items.itemBoxMode = collection.itemBoxMode == "TreasureHunt" ? ItemManager::ItemBoxMode::TreasureHunt
                                                                : ItemManager::ItemBoxMode::Yamikin;
   items.generateItemInterval = collection.generateItemInterval;
+  items.skipGemCost = collection.skipGemCost;
   items.itemBoxCellTemplate = BagCellTemplate::Name;
   auto& areas = AddManager<AreaManager>(system, MainManager::AreaManager);
   areas.areaDataBase = &content.catalogue.areas;

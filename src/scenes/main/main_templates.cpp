@@ -6,6 +6,7 @@
 #include "scenes/main/belonging_item_button_template.h"
 #include "scenes/main/debug_button_template.h"
 #include "scenes/main/empty_cell_template.h"
+#include "scenes/main/get_item_box_template.h"
 #include "scenes/main/item_cell_template.h"
 #include "scenes/main/mat_template.h"
 #include "scenes/main/notice_dialog_template.h"
@@ -27,6 +28,7 @@ constexpr NamedTemplate kTemplates[] = {
     {MatTemplate::Name, &MatTemplate::Build},
     {BelongingItemButtonTemplate::Name, &BelongingItemButtonTemplate::Build},
     {AreaButtonTemplate::Name, &AreaButtonTemplate::Build},
+    {GetItemBoxTemplate::Name, &GetItemBoxTemplate::Build},
     {OneButtonDialogTemplate::Name, &OneButtonDialogTemplate::Build},
     {TwoButtonDialogTemplate::Name, &TwoButtonDialogTemplate::Build},
     {NoticeDialogTemplate::Name, &NoticeDialogTemplate::Build},

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2e/headless_runner.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+const char* const kOpenMain =
+    "wait 0.5\n"
+    "click Title/Canvas/StartButton\n"
+    "wait 0.5\n";
+const char* const kScreen = "Main/Canvas/SafeArea/Screens/Hunting/";
+
+}  // namespace
+
+// A fresh player past the tutorial sends the collectors to 新宿, waits out the thirty seconds and takes the goods:
+// two units (one collector, yield 2) land in the belongings and the district list comes back.
+TEST(CollectionEndToEnd, AFirstCollectionTakenLandsInTheBelongings) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  const std::string collection = std::string(kScreen) + "Collection/";
+  const HeadlessRun run = RunHeadless(
+      data,
+      std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
+          "click Main/Canvas/SafeArea/Tabs/Hunting\nwait 0.5\n"
+          "click " + kScreen + "HuntingPlace/List/Content/Area0\nwait 0.5\n"
+          "press Main/Canvas/SafeArea/Dialogs/AreaSelectDialog/Panel/YesButton\nrelease\nwait 10\ndump\n"
+          "wait 21\ndump\n"
+          "press " + collection + "Completed/GetItemButton\nrelease\nwait 0.5\ndump\n",
+      "2026/01/01 09:00:00", "--debug");
+  ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+  ASSERT_EQ(run.dumps.size(), 3u);
+
+  const nlohmann::json& counting = run.dumps[0];
+  EXPECT_EQ(counting["texts"][std::string(kScreen) + "ItemBoxView/Caption"], "新宿");
+  EXPECT_EQ(counting["texts"][collection + "InProgress/RemainingTime"], "残り 0分20秒");
+  EXPECT_EQ(counting["settings"]["startCountdownTime"]["value"], "2026/01/01 09:00:03");
+  EXPECT_FALSE(counting["texts"].contains(std::string(kScreen) + "HuntingPlace/List/Content/Area0/Name"));
+
+  const nlohmann::json& done = run.dumps[1];
+  EXPECT_EQ(done["texts"][collection + "Completed/ResultBoxes/GetItemBox0/Count"], "2");
+  const auto waiting = nlohmann::json::parse(done["settings"]["getItemDictionary"]["value"].get<std::string>());
+  ASSERT_EQ(waiting["keys"].size(), 1u);
+  const std::string goods = waiting["keys"][0].get<std::string>();
+
+  const nlohmann::json& taken = run.dumps[2];
+  const auto belongings = nlohmann::json::parse(taken["settings"]["DictSaveKey"]["value"].get<std::string>());
+  int held = 0;
+  for (std::size_t i = 0; i < belongings["keys"].size(); ++i) {
+    if (belongings["keys"][i] == goods) held = belongings["values"][i].get<int>();
+  }
+  EXPECT_EQ(held, 2) << goods;
+  EXPECT_EQ(taken["settings"]["getItemDictionary"]["value"], R"({"keys":[],"values":[]})");
+  EXPECT_EQ(taken["texts"][std::string(kScreen) + "HuntingPlace/List/Content/Area0/Name"], "新宿");
+  EXPECT_EQ(taken["texts"][collection + "Completed/ResultBoxes/GetItemBox0/Count"], "");
+}
