@@ -9,6 +9,7 @@
 #include "scenes/main/market_panel.h"
 #include "scenes/main/mascot_panel.h"
 #include "scenes/main/screens_panel.h"
+#include "scenes/main/shoppers_panel.h"
 #include "scenes/main/tab_bar_panel.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr PanelBuilder kPanels[] = {
     &ScreensPanel::Build,
     &HeaderPanel::Build,
     &MarketPanel::Build,
+    &ShoppersPanel::Build,
     &MascotPanel::Build,
     &BagPanel::Build,
     &HuntingPlacePanel::Build,
@@ -27,6 +29,7 @@ constexpr PanelBuilder kPanels[] = {
     &TabBarPanel::Build,
     &DialogPanel::Build,
     &HuntingPlacePanel::BuildDialog,
+    &ShoppersPanel::WireDialogs,
 };
 
 }  // namespace
