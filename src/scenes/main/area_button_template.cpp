@@ -33,7 +33,8 @@ GameObject& AreaButtonTemplate::Build(GameObject& parent) {
   auto& dim = lock.AddComponent<Image>();
   dim.sprite = "ui_dim";
   dim.raycastTarget = false;
-  UiBuilder::Picture(lock, "Padlock", "ui_lock", {0.0f, 0.5f}, {56, 56}, {42, 12}).GetComponent<Image>()->raycastTarget = false;
+  GameObject& padlock = UiBuilder::Picture(lock, "Padlock", "ui_lock", {0.0f, 0.5f}, {56, 56}, {42, 12});
+  if (auto* lockImage = padlock.GetComponent<Image>(); lockImage != nullptr) lockImage->raycastTarget = false;
 
   auto& area = card.AddComponent<AreaButton>();
   area.areaText = &name;

@@ -78,6 +78,7 @@ void HuntingPlacePanel::Build(const MainBuildContext& context) {
     if (copy == nullptr) throw std::logic_error("the district list needs the template \"AreaButton\"");
     copy->SetName("Area" + std::to_string(i));
     auto* button = copy->GetComponent<AreaButton>();
+    if (button == nullptr) throw std::logic_error("the template \"AreaButton\" has no AreaButton");
     button->areaName = areaList[i].AreaName();
     button->areaDataBase = &context.content.catalogue.areas;
     areas.areaButtons.push_back(button);

@@ -29,7 +29,7 @@ void BuildFeverPanel(GameObject& screen, ShopperManager& shoppers) {
   tint.raycastTarget = false;
   // Where the fever button stood: the button is hidden for as long as the banner shows.
   GameObject& banner = UiBuilder::Picture(panel, "Banner", "ui_panel_dark", {1.0f, 0.5f}, {300, 96}, {-165, -80});
-  banner.GetComponent<Image>()->raycastTarget = false;
+  if (auto* picture = banner.GetComponent<Image>(); picture != nullptr) picture->raycastTarget = false;
   Text& label = UiBuilder::Label(banner, "Text", "🔥フィーバー中！", 34, kYellow, {0.5f, 0.5f}, {284, 64});
   label.bold = true;
   label.wrap = false;
@@ -46,7 +46,7 @@ void BuildFeverButton(const MainBuildContext& context, GameObject& screen, Shopp
   picture.sprite = "ui_fever";
   auto& button = holder.AddComponent<Button>();
   GameObject& caption = UiBuilder::Picture(holder, "Caption", "ui_button_primary", {0.5f, 0.0f}, {170, 56}, {0, 0});
-  caption.GetComponent<Image>()->raycastTarget = false;
+  if (auto* plate = caption.GetComponent<Image>(); plate != nullptr) plate->raycastTarget = false;
   Text& label = UiBuilder::Label(caption, "Label", "フィーバー", 30, Color::White(), {0.5f, 0.5f}, {160, 48});
   label.bold = true;
   label.wrap = false;
