@@ -23,7 +23,7 @@ void ShopperController::SetLayer() {
 }
 
 void ShopperController::DeleteShopper() {
-  if (ShopperManager* manager = ShopperManager::Instance(); manager != nullptr) manager->ForgetShopper(&gameObject());
+  if (ShopperManager* owner = manager.Get(); owner != nullptr) owner->ForgetShopper(&gameObject());
   gameObject().Destroy();
 }
 
@@ -34,5 +34,5 @@ void ShopperController::OnStart() {
 }
 
 void ShopperController::OnDestroyed() {
-  if (ShopperManager* manager = ShopperManager::Instance(); manager != nullptr) manager->ForgetShopper(&gameObject());
+  if (ShopperManager* owner = manager.Get(); owner != nullptr) owner->ForgetShopper(&gameObject());
 }

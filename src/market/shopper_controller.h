@@ -2,10 +2,12 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/object_handle.h"
 
 class Canvas;
 class GameObject;
 class Image;
+class ShopperManager;
 
 // One shopper's looks and its removal. Its set-up, before its first step: faces left or right at random, every
 // body picture at its natural size, drawn in the "Default" layer. However the shopper goes (the end of its path,
@@ -18,6 +20,8 @@ class ShopperController : public Component {
   GameObject* figure = nullptr;
   // -1 when SetDirection mirrored the shopper, else 1.
   float direction = 1.0F;
+  // The manager whose live list holds this shopper; empty once that manager is gone (the scene closing).
+  ObjectHandle<ShopperManager> manager;
 
   void SetDirection();
   void SetNativeSize();

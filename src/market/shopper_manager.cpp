@@ -89,6 +89,7 @@ void ShopperManager::GenerateShopper() {
   }
   shopper->SetName(std::to_string(pick));
   if (auto* controller = shopper->GetComponent<ShopperController>(); controller != nullptr) {
+    controller->manager = GameObject::HandleOf(this);
     for (std::size_t j = 0; j < 3 && j < controller->shopperImage.size() && j < entry.shopperSprite.size(); ++j) {
       if (controller->shopperImage[j] != nullptr) controller->shopperImage[j]->SetSprite(entry.shopperSprite[j]);
     }

@@ -145,3 +145,15 @@ TEST_F(ShopperWalkTest, AShopperRemovedMidWalkLeavesNothingBehind) {
   EXPECT_EQ(engine.tasks().RunningCount(), tasks);
   EXPECT_EQ(engine.tweens().ActiveCount(), tweens);
 }
+
+// Closing the scene with a crowd in the market (a restart, the way back to the title) removes every shopper
+// quietly: none of them looks for a manager that is already gone.
+TEST_F(ShopperWalkTest, ClosingTheSceneWithShoppersWalkingLogsNothing) {
+  Start(4, 1, {{0, 5}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}});
+  for (int i = 0; i < 5; ++i) Shoppers().GenerateShopper();
+  Run(0.5);
+  ASSERT_EQ(Shoppers()._currentShopperList.size(), 5u);
+  log_.Clear();
+  Start();
+  EXPECT_FALSE(log_.Contains("ShopperManager")) << (log_.Lines().empty() ? "" : log_.Lines().front().text);
+}
