@@ -8,7 +8,6 @@
 
 void ShopperController::SetDirection() {
   if (engine().random().Range(0, 2) == 0) return;
-  direction = -1.0F;
   gameObject().localScale.x = -gameObject().localScale.x;
 }
 

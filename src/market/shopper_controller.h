@@ -18,8 +18,6 @@ class ShopperController : public Component {
   Canvas* canvas = nullptr;
   // The part of the figure that mirrors: the walk turns it towards the way it goes.
   GameObject* figure = nullptr;
-  // -1 when SetDirection mirrored the shopper, else 1.
-  float direction = 1.0F;
   // The manager whose live list holds this shopper; empty once that manager is gone (the scene closing).
   ObjectHandle<ShopperManager> manager;
 

@@ -50,10 +50,10 @@ void ShopperDollyCart::SetCartPosition(float distanceAlongPath) {
   m_Position = std::clamp(distanceAlongPath, 0.0F, length);
   GameObject& shopper = gameObject();
   shopper.localPosition = m_Path->PositionAtDistance(m_Position * unitLength);
-  // In the screen's plane the turn towards the way of travel only tells right from left: the figure mirrors.
+  // In the screen's plane the turn towards the way of travel only tells right from left: the figure mirrors
+  // when walking left, on top of the shopper's own mirroring chosen at its creation.
   if (shopperController != nullptr && shopperController->figure != nullptr) {
-    const float towards = m_Path->TangentAtDistance(m_Position * unitLength).x < 0.0F ? -1.0F : 1.0F;
-    shopperController->figure->localScale.x = towards * shopperController->direction;
+    shopperController->figure->localScale.x = m_Path->TangentAtDistance(m_Position * unitLength).x < 0.0F ? -1.0F : 1.0F;
   }
   const auto stopIndex = static_cast<std::size_t>(numOfStopPoint) + 2;
   if (buyFlag && stopIndex < m_Path->WaypointCount()) {
