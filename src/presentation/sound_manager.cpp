@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/item_manager.h"
+#include "market/shopper_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/text.h"
@@ -26,6 +27,10 @@ void SoundManager::PlayBgm(int bgmNum) {
   if (bgm.empty()) {
     Log::Warning("SoundManager: no music clips set, track " + std::to_string(bgmNum) + " not played");
     return;
+  }
+  // The market's music gives way to the fever's while the fever lasts.
+  if (const ShopperManager* shoppers = ShopperManager::Instance(); bgmNum == 1 && shoppers != nullptr && shoppers->IsFever()) {
+    bgmNum = 4;
   }
   const int clip = Choose(bgm, bgmNum);
   if (clip == currentBgmClip_) return;

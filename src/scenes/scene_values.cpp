@@ -56,6 +56,13 @@ void ReadShoppers(const JsonFields& group, SceneValues::Shoppers& shoppers) {
   shoppers.probabilityToPurchase = group.Float("probabilityToPurchase", 0.0F, 1.0F);
   shoppers.shopperMoveSpeed = group.Float("shopperMoveSpeed", 0.01F);
   shoppers.initialBuyTime = group.Float("initialBuyTime", 0.0F);
+  shoppers.unitLength = group.Float("unitLength", 1.0F);
+  const std::vector<float> flat = group.FloatList("pathWaypoints", 6);
+  if (flat.size() % 2 != 0) {
+    group.Fail("pathWaypoints", "needs x, y pairs (an even count of numbers), got " + std::to_string(flat.size()));
+  }
+  shoppers.pathWaypoints.clear();
+  for (std::size_t i = 0; i + 1 < flat.size(); i += 2) shoppers.pathWaypoints.push_back({flat[i], flat[i + 1]});
 }
 
 void ReadShop(const JsonFields& group, SceneValues::Shop& shop) {
@@ -92,6 +99,7 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   const JsonFields fever = file.Group("fever");
   values.fever.needFingerNum = fever.Int("needFingerNum", 0);
   values.fever.questionText = fever.String("questionText");
+  values.fever.shortOfFingersText = fever.String("shortOfFingersText");
 
   const JsonFields shop = file.Group("shop");
   ReadShop(shop, values.shop);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/data_warnings.h"
+#include "platform/vec2.h"
 
 // The designer values of the game scene, read from data/scene/main.json and grouped there by subsystem. The
 // scene description copies them into the components' fields.
@@ -48,10 +49,15 @@ struct SceneValues {
     float probabilityToPurchase = 0.7F;
     float shopperMoveSpeed = 1.0F;
     float initialBuyTime = 1.0F;
+    float unitLength = 100.0F;  // logical units per unit of walking distance (speeds, the stop window)
+    // Every shopper's path in the shoppers' layer (origin at the market screen's centre, y upwards), at least
+    // three points; the third becomes the stop below a mat.
+    std::vector<Vec2> pathWaypoints;
   };
   struct Fever {
     std::int32_t needFingerNum = 0;
     std::string questionText;
+    std::string shortOfFingersText;  // the refusal when the fingers do not reach
   };
   struct Shop {  // prices in 万円, indexed by the counter they raise
     std::vector<std::int32_t> areaPrices;

@@ -8,6 +8,7 @@
 #include "catalogue/toritate_anim.h"
 #include "goals/dialog_manager.h"
 #include "market/sale_box_manager.h"
+#include "market/shopper_manager.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
 #include "presentation/digit.h"
@@ -72,11 +73,18 @@ void PlayerParameter::MaximizeRewardParameter() {
       areaDataBase != nullptr ? static_cast<std::int32_t>(areaDataBase->AreaList().size()) : 0;
   saleBoxCapacity.SetValue(SaturatingInt32::Add(initialSaleBoxCapacity, districts));
   for (std::int32_t i = 0; i < districts; ++i) AddGetItemYield();
+  if (ShopperManager* shoppers = ShopperManager::Instance(); shoppers != nullptr) {
+    for (std::int32_t i = 0; i < districts; ++i) shoppers->ReduceShopperInterval(0.0F);
+  }
 }
 
 void PlayerParameter::ResetRewardParameter() {
   saleBoxCapacity.SetValue(initialSaleBoxCapacity);
   getItemYield.SetValue(0);
+  if (ShopperManager* shoppers = ShopperManager::Instance(); shoppers != nullptr) {
+    shoppers->intervalToGenerateShopper = shoppers->initialIntervalToGenerateShopper;
+    shoppers->SaveShopperInterval();
+  }
 }
 
 void PlayerParameter::LoadParameter() {
@@ -90,6 +98,7 @@ void PlayerParameter::LoadParameter() {
   numOfCollector.SetValue(SaveStore::GetInt("numOfCollector", 1));
   multiplySalesValue.SetValue(SaveStore::GetInt("multiplySalesValue", 1));
   hasLuckyItem.SetValue(SaveStore::GetFlag("hasLuckyItem", false));
+  if (ShopperManager* shoppers = ShopperManager::Instance(); shoppers != nullptr) shoppers->LoadShopperInterval();
   const TutrialManager* tutorial = TutrialManager::Instance();
   if (tutorial != nullptr && tutorial->isTutrial()) ResetParameter();
   if (ItemManager* items = ItemManager::Instance(); items != nullptr) {

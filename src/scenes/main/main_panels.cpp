@@ -12,6 +12,7 @@
 #include "scenes/main/market_panel.h"
 #include "scenes/main/mascot_panel.h"
 #include "scenes/main/screens_panel.h"
+#include "scenes/main/shoppers_panel.h"
 #include "scenes/main/tab_bar_panel.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr PanelBuilder kPanels[] = {
     &ScreensPanel::Build,
     &HeaderPanel::Build,
     &MarketPanel::Build,
+    &ShoppersPanel::Build,
     &MascotPanel::Build,
     &BagPanel::Build,
     &CollectionPanel::Build,
@@ -35,6 +37,7 @@ constexpr PanelBuilder kPanels[] = {
     &HuntingPlacePanel::BuildDialog,
     &CollectionPanel::BuildDialogs,
     &GoodsDialogPanel::Build,
+    &ShoppersPanel::WireDialogs,
 };
 
 }  // namespace

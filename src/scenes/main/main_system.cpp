@@ -6,6 +6,7 @@
 #include "market/background_manager.h"
 #include "market/belonging_view_manager.h"
 #include "market/sale_box_manager.h"
+#include "market/shopper_manager.h"
 #include "platform/bindings.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -73,6 +74,18 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   AddManager<ConfettiManager>(system, MainManager::ConfettiManager);
   AddManager<TutrialManager>(system, MainManager::TutrialManager);
   AddManager<BackgroundManager>(system, MainManager::BackgroundManager).itemDataBase = &content.catalogue.items;
+  auto& shoppers = AddManager<ShopperManager>(system, MainManager::ShopperManager);
+  const SceneValues::Shoppers& shopperValues = content.values.shoppers;
+  shoppers._shopperDataBase = {&content.catalogue.shoppers[0], &content.catalogue.shoppers[1]};
+  shoppers.initialIntervalToGenerateShopper = shopperValues.initialIntervalToGenerateShopper;
+  shoppers.intervalToGenerateShopper = shopperValues.initialIntervalToGenerateShopper;
+  shoppers.deltaTimeToGenerateShopper = shopperValues.deltaTimeToGenerateShopper;
+  shoppers.probabilityToShopping = shopperValues.probabilityToShopping;
+  shoppers.probabilityToPurchase = shopperValues.probabilityToPurchase;
+  shoppers.shopperMoveSpeed = shopperValues.shopperMoveSpeed;
+  shoppers.initialBuyTime = shopperValues.initialBuyTime;
+  shoppers.unitLength = shopperValues.unitLength;
+  shoppers.pathWaypoints = shopperValues.pathWaypoints;
   auto& gameManager = AddManager<GameManager>(system, MainManager::GameManager);
   gameManager.gameSpeed = content.values.game.gameSpeed;
   gameManager.gameSpeedIndex = content.values.game.gameSpeedIndex;

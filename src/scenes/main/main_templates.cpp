@@ -11,6 +11,7 @@
 #include "scenes/main/mat_template.h"
 #include "scenes/main/notice_dialog_template.h"
 #include "scenes/main/one_button_dialog_template.h"
+#include "scenes/main/shopper_template.h"
 #include "scenes/main/two_button_dialog_template.h"
 
 namespace {
@@ -32,6 +33,7 @@ constexpr NamedTemplate kTemplates[] = {
     {OneButtonDialogTemplate::Name, &OneButtonDialogTemplate::Build},
     {TwoButtonDialogTemplate::Name, &TwoButtonDialogTemplate::Build},
     {NoticeDialogTemplate::Name, &NoticeDialogTemplate::Build},
+    {ShopperTemplate::Name, &ShopperTemplate::Build},
 };
 
 }  // namespace

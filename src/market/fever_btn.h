@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "goals/dialog_ok_route.h"
+#include "platform/component.h"
+#include "platform/subscription.h"
+
+class Button;
+class DialogBase;
+
+// The fever button: a press asks whether to spend `needFingerNum` fingers, and the yes starts the fever and
+// closes the question. Short of fingers, the yes opens the finger-shop offer instead, charges nothing and leaves
+// the question open. The question's window takes no presses once its close has begun, so a fever is charged once.
+class FeverBtn : public Component {
+ public:
+  Button* rewardAdButton = nullptr;
+  DialogBase* yesNoDialog = nullptr;
+  Button* dialogOkButton = nullptr;
+  std::int32_t needFingerNum = 0;
+  DialogBase* gotoGemShopDialog = nullptr;
+  std::string questionText;
+  std::string shortOfFingersText;
+
+  void ResistOkButton();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void BuyFever();
+
+  DialogOkRoute okRoute_;
+  Subscription press_;
+};
