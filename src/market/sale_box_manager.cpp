@@ -13,7 +13,6 @@
 #include "platform/template_library.h"
 #include "state/player_parameter.h"
 #include "state/save_file.h"
-#include "tutorial/tutrial_manager.h"
 
 namespace {
 
@@ -121,11 +120,4 @@ void SaleBoxManager::SaveItemInSaleBox() {
   }
   SaveFile::SetList(kKey, saleBoxItemDatas);
   SaveFile::Save();
-}
-
-void SaleBoxManager::OnStart() {
-  const TutrialManager* tutorial = TutrialManager::Instance();
-  if (tutorial == nullptr || tutorial->isTutrial()) return;
-  LoadSaleBoxItemDatas();
-  UpdateSaleBoxContents();
 }

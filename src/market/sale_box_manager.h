@@ -34,10 +34,6 @@ class SaleBoxManager : public SingletonComponent<SaleBoxManager> {
   void UpdateSaleBoxContents();
   void SaveItemInSaleBox();
 
- protected:
-  // Outside the tutorial the mats start with what they held when last saved, so sales go on from there.
-  void OnStart() override;
-
  private:
   const ItemDataBase& Items() const;
   SaleBoxItemData ReadRecord(const nlohmann::ordered_json& stored, std::size_t index) const;
