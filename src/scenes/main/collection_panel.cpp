@@ -49,11 +49,9 @@ Text& Heading(GameObject& parent, const std::string& text, float y) {
 }
 
 void BuildCaption(const MainBuildContext& context, GameObject& screen) {
-  GameObject& view = UiBuilder::Picture(screen, "ItemBoxView", "ui_collect_caption", {0.5f, 1.0f}, {660, 96},
-                                        {0, -64});
-  view.GetComponent<Image>()->raycastTarget = false;
-  GameObject& picture = UiBuilder::Picture(view, "Picture", "ui_collect_place", {0.0f, 0.5f}, {76, 76}, {56, 0});
-  picture.GetComponent<Image>()->raycastTarget = false;
+  GameObject& view = UiBuilder::Decoration(screen, "ItemBoxView", "ui_collect_caption", {0.5f, 1.0f}, {660, 96},
+                                        {0, -64}).gameObject();
+  GameObject& picture = UiBuilder::Decoration(view, "Picture", "ui_collect_place", {0.0f, 0.5f}, {76, 76}, {56, 0}).gameObject();
   Text& caption = UiBuilder::Label(view, "Caption", "", 46, Color::White(), {0.5f, 0.5f}, {460, 70}, {20, 0});
   caption.bold = true;
   caption.outlineColor = kInk;
@@ -68,9 +66,8 @@ void BuildCaption(const MainBuildContext& context, GameObject& screen) {
 }
 
 void BuildStreet(const MainBuildContext& context, GameObject& group, ItemManager& items) {
-  GameObject& street = UiBuilder::Picture(group, "Street", "ui_collect_street", {0.5f, 1.0f},
-                                          {kStreetWidth, 190}, {0, -215});
-  street.GetComponent<Image>()->raycastTarget = false;
+  GameObject& street = UiBuilder::Decoration(group, "Street", "ui_collect_street", {0.5f, 1.0f},
+                                          {kStreetWidth, 190}, {0, -215}).gameObject();
   auto& animator = street.AddComponent<Animator>();
   animator.SetBool("idle", true);
   auto& anim = street.AddComponent<ToritateAnim>();
@@ -82,9 +79,9 @@ void BuildStreet(const MainBuildContext& context, GameObject& group, ItemManager
   const float spacing = kStreetWidth / static_cast<float>(figures + 1);
   for (std::int32_t i = 0; i < figures; ++i) {
     const float x = -kStreetWidth / 2 + spacing * static_cast<float>(i + 1);
-    GameObject& figure = UiBuilder::Picture(street, "Collecter" + std::to_string(i), "ui_collect_figure",
-                                            {0.5f, 0.5f}, {78, 78}, {x, 10});
-    figure.GetComponent<Image>()->raycastTarget = false;
+    GameObject& figure = UiBuilder::Decoration(street, "Collecter" + std::to_string(i), "ui_collect_figure",
+                                               {0.5f, 0.5f}, {78, 78}, {x, 10})
+                             .gameObject();
     anim.collecters.push_back(&figure);
     march.figures.push_back(&figure);
   }
@@ -100,11 +97,9 @@ void BuildInProgress(const MainBuildContext& context, GameObject& collection, It
   Text& time = UiBuilder::Label(group, "RemainingTime", "", 64, kInk, {0.5f, 1.0f}, {600, 90}, {0, -430});
   time.bold = true;
   time.wrap = false;
-  GameObject& gauge = UiBuilder::Picture(group, "Gauge", "ui_gauge_back", {0.5f, 1.0f}, {560, 44}, {0, -500});
-  gauge.GetComponent<Image>()->raycastTarget = false;
-  GameObject& fill = UiBuilder::Picture(gauge, "Fill", "ui_gauge_fill", {0.5f, 0.5f}, {548, 32});
-  auto& fillImage = *fill.GetComponent<Image>();
-  fillImage.raycastTarget = false;
+  GameObject& gauge =
+      UiBuilder::Decoration(group, "Gauge", "ui_gauge_back", {0.5f, 1.0f}, {560, 44}, {0, -500}).gameObject();
+  Image& fillImage = UiBuilder::Decoration(gauge, "Fill", "ui_gauge_fill", {0.5f, 0.5f}, {548, 32});
   fillImage.fillMethod = FillMethod::Horizontal;
   fillImage.fillAmount = 0.0f;
   Button& skip = UiBuilder::CaptionButton(group, "SkipButton",
@@ -121,8 +116,7 @@ void BuildCompleted(const MainBuildContext& context, GameObject& collection, Ite
   GameObject& group = collection.CreateChild("Completed");
   group.StretchToParent();
   Heading(group, context.content.values.collection.completedHeading, -160);
-  GameObject& boxes = UiBuilder::Picture(group, "ResultBoxes", "ui_panel", {0.5f, 1.0f}, {680, 360}, {0, -370});
-  boxes.GetComponent<Image>()->raycastTarget = false;
+  GameObject& boxes = UiBuilder::Decoration(group, "ResultBoxes", "ui_panel", {0.5f, 1.0f}, {680, 360}, {0, -370}).gameObject();
   auto& grid = boxes.AddComponent<GridLayout>();
   grid.columns = 4;
   grid.cellSize = GetItemBoxTemplate::Size;
@@ -171,8 +165,7 @@ void CollectionPanel::Build(const MainBuildContext& context) {
 void CollectionPanel::BuildBadge(const MainBuildContext& context) {
   GameObject* tab = context.safeArea.Find("Tabs/Hunting");
   if (tab == nullptr) throw std::logic_error("the collection's badge goes on the tab \"Tabs/Hunting\"");
-  GameObject& badge = UiBuilder::Picture(*tab, "Badge", "ui_badge", {1.0f, 1.0f}, {48, 48}, {-20, -14});
-  badge.GetComponent<Image>()->raycastTarget = false;
+  GameObject& badge = UiBuilder::Decoration(*tab, "Badge", "ui_badge", {1.0f, 1.0f}, {48, 48}, {-20, -14}).gameObject();
   Text& mark = UiBuilder::Label(badge, "Mark", "!", 32, Color::White(), {0.5f, 0.5f}, {48, 48});
   mark.bold = true;
   badge.SetActive(false);

@@ -16,9 +16,9 @@ GameObject& GetItemBoxTemplate::Build(GameObject& parent) {
   GameObject& box = parent.CreateChild(Name);
   box.AnchorAt({0.5f, 0.5f}, Size);
   box.AddComponent<Image>().sprite = "ui_result_box";
-  GameObject& picture = UiBuilder::Picture(box, "Picture", "", {0.5f, 0.5f}, {100, 100}, {0, 8});
-  picture.GetComponent<Image>()->raycastTarget = false;
-  picture.GetComponent<Image>()->preserveAspect = true;
+  Image& art = UiBuilder::Decoration(box, "Picture", "", {0.5f, 0.5f}, {100, 100}, {0, 8});
+  art.preserveAspect = true;
+  GameObject& picture = art.gameObject();
   picture.SetActive(false);
   Text& count = UiBuilder::Label(box, "Count", "", 40, Color::White(), {1.0f, 0.0f}, {100, 50}, {-56, 28});
   count.alignH = TextAlignH::Right;

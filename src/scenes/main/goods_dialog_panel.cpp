@@ -30,13 +30,11 @@ GameObject& BuildCard(const MainBuildContext& context, const char* name, const c
   if (layer == nullptr) throw std::logic_error("the goods dialogs go on the dialog layer \"Dialogs\"");
   GameObject& window = DialogWindow::BuildFrame(*layer, name, kPanel);
   GameObject& panel = *window.FindChild("Panel");
-  UiBuilder::Picture(panel, "Ribbon", "ui_dialog_ribbon", {0.5f, 1.0f}, {360, 84}).GetComponent<Image>()
-      ->raycastTarget = false;
+  UiBuilder::Decoration(panel, "Ribbon", "ui_dialog_ribbon", {0.5f, 1.0f}, {360, 84});
   Text& heading = UiBuilder::Label(panel, "Text", title, 40, Color::White(), {0.5f, 1.0f}, {340, 70});
   heading.bold = true;
   heading.wrap = false;
-  Image& picture = *UiBuilder::Picture(panel, "Picture", "", {0.5f, 1.0f}, {220, 220}, {0, -190}).GetComponent<Image>();
-  picture.raycastTarget = false;
+  Image& picture = UiBuilder::Decoration(panel, "Picture", "", {0.5f, 1.0f}, {220, 220}, {0, -190});
   picture.preserveAspect = true;
   Text& itemName = UiBuilder::Label(panel, "Name", "", 44, kInk, {0.5f, 1.0f}, {540, 64}, {0, -340});
   itemName.bold = true;
@@ -48,10 +46,9 @@ GameObject& BuildCard(const MainBuildContext& context, const char* name, const c
   price.wrap = false;
   Text& salesLabel = UiBuilder::Label(panel, "SalesLabel", "販売数", 32, kInk, {0.5f, 1.0f}, {300, 50}, {0, -470});
   salesLabel.wrap = false;
-  GameObject& gauge = UiBuilder::Picture(panel, "Gauge", "ui_gauge_back", {0.5f, 1.0f}, {440, 36}, {0, -520});
-  gauge.GetComponent<Image>()->raycastTarget = false;
-  Image& fill = *UiBuilder::Picture(gauge, "Fill", "ui_gauge_fill_green", {0.5f, 0.5f}, {428, 26}).GetComponent<Image>();
-  fill.raycastTarget = false;
+  GameObject& gauge =
+      UiBuilder::Decoration(panel, "Gauge", "ui_gauge_back", {0.5f, 1.0f}, {440, 36}, {0, -520}).gameObject();
+  Image& fill = UiBuilder::Decoration(gauge, "Fill", "ui_gauge_fill_green", {0.5f, 0.5f}, {428, 26});
   fill.fillMethod = FillMethod::Horizontal;
   Text& goal = UiBuilder::Label(panel, "Goal", "", 34, kInk, {0.5f, 1.0f}, {300, 50}, {0, -575});
   goal.wrap = false;
@@ -102,9 +99,8 @@ void GoodsDialogPanel::Build(const MainBuildContext& context) {
   GameObject& marks = cardPanel.CreateChild("Rarity");
   marks.AnchorAt({0.5f, 1.0f}, {6 * 56.0f, 56}, {0, -690});
   for (int i = 0; i < kRarityMarks; ++i) {
-    GameObject& mark = UiBuilder::Picture(marks, "Mark" + std::to_string(i), "ui_star", {0.0f, 0.5f}, {52, 52},
-                                          {28.0f + 56.0f * static_cast<float>(i), 0});
-    mark.GetComponent<Image>()->raycastTarget = false;
+    GameObject& mark = UiBuilder::Decoration(marks, "Mark" + std::to_string(i), "ui_star", {0.0f, 0.5f}, {52, 52},
+                                          {28.0f + 56.0f * static_cast<float>(i), 0}).gameObject();
     card->rarityImage.push_back(&mark);
   }
   card->closeButton = &UiBuilder::CaptionButton(cardPanel, "CloseButton", "閉じる", "ui_button_primary",
