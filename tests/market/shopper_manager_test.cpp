@@ -120,12 +120,12 @@ TEST_F(ShopperManagerTest, FeverMusicHoldsAgainstTheMarketsAndGivesWayAtTheEnd) 
   EXPECT_EQ(Heard(), std::vector<std::string>{"music 1"});
 }
 
-// Short of fingers the yes opens the refusal, charges nothing and leaves the question open; with enough, it
+// Short of fingers the yes offers the finger shop, charges nothing and leaves the question open; with enough, it
 // charges once, however often the closing question is pressed again.
 TEST_F(ShopperManagerTest, FeverIsRefusedWithoutFingersAndChargedOnce) {
   Start();
   const std::string question = std::string(kDialogs) + "/YesNoDialog";
-  const std::string refusal = std::string(kDialogs) + "/ConfirmationDialog";
+  const std::string refusal = std::string(kDialogs) + "/GotoGemShopDialog";
   const int price = content_->values.fever.needFingerNum;
   Player().gem.SetValue(price - 1);
   ButtonAt(std::string(kSale) + "/FeverButton").SimulatePress();
@@ -135,11 +135,11 @@ TEST_F(ShopperManagerTest, FeverIsRefusedWithoutFingersAndChargedOnce) {
   ButtonAt(question + "/Panel/YesButton").SimulatePress();
   Run(0.5);
   EXPECT_TRUE(Object(refusal).activeSelf());
-  EXPECT_EQ(Object(refusal + "/Panel/Text").GetComponent<Text>()->text, "指が足りません");
+  EXPECT_EQ(Object(refusal + "/Panel/Text").GetComponent<Text>()->text, content_->values.collection.gotoGemShopText);
   EXPECT_TRUE(Object(question).activeSelf());
   EXPECT_EQ(Player().gem.Value(), price - 1);
   EXPECT_FALSE(Shoppers().IsFever());
-  ButtonAt(refusal + "/Panel/OkButton").SimulatePress();
+  ButtonAt(refusal + "/Panel/NoButton").SimulatePress();
   Run(0.5);
 
   Player().gem.SetValue(2 * price);
@@ -165,3 +165,4 @@ TEST_F(ShopperManagerTest, NoShopperComesDuringTheTutorial) {
     EXPECT_EQ(Object(std::string(kSale) + "/Shoppers").children().empty(), !comes);
   }
 }
+
