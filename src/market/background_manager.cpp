@@ -4,6 +4,7 @@
 #include "catalogue/item_manager.h"
 #include "goals/dialog_manager.h"
 #include "market/sale_box_manager.h"
+#include "market/shopper_manager.h"
 #include "platform/device_clock.h"
 #include "platform/engine.h"
 #include "platform/timers.h"
@@ -42,16 +43,19 @@ void BackgroundManager::SavelastOnAppTime() {
   SaveStore::SetString(kLastOnAppKey, SavedDateTime::ToText(lastOnAppTime));
 }
 
-// A fever at the moment of return would credit nothing; the fever comes with the shoppers.
+// Time away during a fever counts for nothing: the fever's certain sales are not to be had offline.
 void BackgroundManager::LoadElapsedSecond() {
   const DateTime now = engine().deviceClock().Now();
   lastOnAppTime = SaveStore::HasKey(kLastOnAppKey) ? SavedDateTime::FromText(SaveStore::GetString(kLastOnAppKey), now)
                                                    : now;
   elapsedSecond = now.SecondsSince(lastOnAppTime) * 0.5;
+  if (const ShopperManager* shoppers = ShopperManager::Instance(); shoppers != nullptr && shoppers->IsFever()) {
+    elapsedSecond = 0.0;
+  }
 }
 
-// The purchases and bag goods earned while away, and the timed collection's catch-up, come with the shoppers and
-// the collection cycle.
+// The purchases and bag goods earned while away are not settled here yet. The timed collection needs no catch-up of
+// its own: restarted from its stored start, it comes back to the right remaining time or straight to its result.
 void BackgroundManager::Resume() {
   if (AreaManager* areas = AreaManager::Instance(); areas != nullptr) areas->LoadCurrentPlace();
   SaleBoxManager* mats = SaleBoxManager::Instance();
@@ -62,7 +66,9 @@ void BackgroundManager::Resume() {
     dialogs->LoadRewardQueue();
     dialogs->LoadReviewQueue();
   }
-  if (ItemManager* items = ItemManager::Instance(); items != nullptr) items->LoadSalesData();
+  ItemManager* items = ItemManager::Instance();
+  if (items != nullptr) items->LoadSalesData();
+  if (items != nullptr && items->itemBoxMode == ItemManager::ItemBoxMode::Yamikin) items->ResumeCountDown();
   if (mats != nullptr) {
     mats->UpdateSaleBoxContents();
     mats->SaveItemInSaleBox();

@@ -9,10 +9,13 @@
 
 #include "catalogue/shopper_data_base.h"
 #include "goals/dialog_base.h"
+#include "market/background_manager.h"
 #include "market/market_scene_fixture.h"
+#include "platform/device_clock.h"
 #include "platform/task_scheduler.h"
 #include "platform/text.h"
 #include "presentation/sound_manager.h"
+#include "state/saved_date_time.h"
 
 namespace {
 
@@ -166,3 +169,24 @@ TEST_F(ShopperManagerTest, NoShopperComesDuringTheTutorial) {
   }
 }
 
+// Time away while the fever panel is up earns nothing; once the fever is over, half of it counts again.
+TEST_F(ShopperManagerTest, TimeAwayDuringAFeverCountsForNothing) {
+  engine.SetDeviceClock(DeviceClock::Manual(SavedDateTime::FromText("2026/01/01 09:00:00", DateTime())));
+  Start();
+  BackgroundManager& background = *BackgroundManager::Instance();
+  struct Case {
+    const char* what;
+    bool fever;
+    double credited;
+  };
+  for (const Case& c : {Case{"in a fever", true, 0.0}, Case{"after it", false, 300.0}}) {
+    SCOPED_TRACE(c.what);
+    if (c.fever) Shoppers().StartFever();
+    if (!c.fever) Run(20.5);
+    ASSERT_EQ(Shoppers().IsFever(), c.fever);
+    engine.Pause();
+    engine.deviceClock().Advance(600);
+    engine.Resume();
+    EXPECT_NEAR(background.elapsedSecond, c.credited, 1.0);
+  }
+}
