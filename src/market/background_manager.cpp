@@ -1,9 +1,15 @@
 #include "market/background_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "catalogue/area_manager.h"
+#include "catalogue/item_data_base.h"
 #include "catalogue/item_manager.h"
 #include "goals/dialog_manager.h"
 #include "market/sale_box_manager.h"
+#include "market/shopper_manager.h"
 #include "platform/device_clock.h"
 #include "platform/engine.h"
 #include "platform/timers.h"
@@ -42,16 +48,19 @@ void BackgroundManager::SavelastOnAppTime() {
   SaveStore::SetString(kLastOnAppKey, SavedDateTime::ToText(lastOnAppTime));
 }
 
-// A fever at the moment of return would credit nothing; the fever comes with the shoppers.
+// Time away during a fever counts for nothing: the fever's certain sales are not to be had offline.
 void BackgroundManager::LoadElapsedSecond() {
   const DateTime now = engine().deviceClock().Now();
   lastOnAppTime = SaveStore::HasKey(kLastOnAppKey) ? SavedDateTime::FromText(SaveStore::GetString(kLastOnAppKey), now)
                                                    : now;
   elapsedSecond = now.SecondsSince(lastOnAppTime) * 0.5;
+  if (const ShopperManager* shoppers = ShopperManager::Instance(); shoppers != nullptr && shoppers->IsFever()) {
+    elapsedSecond = 0.0;
+  }
 }
 
-// The purchases and bag goods earned while away, and the timed collection's catch-up, come with the shoppers and
-// the collection cycle.
+// The timed collection needs no catch-up of its own: restarted from its stored start, it comes back to the right
+// remaining time or straight to its result.
 void BackgroundManager::Resume() {
   if (AreaManager* areas = AreaManager::Instance(); areas != nullptr) areas->LoadCurrentPlace();
   SaleBoxManager* mats = SaleBoxManager::Instance();
@@ -62,10 +71,55 @@ void BackgroundManager::Resume() {
     dialogs->LoadRewardQueue();
     dialogs->LoadReviewQueue();
   }
-  if (ItemManager* items = ItemManager::Instance(); items != nullptr) items->LoadSalesData();
+  ItemManager* items = ItemManager::Instance();
+  if (items != nullptr) items->LoadSalesData();
+  BuyInBulk();
+  if (items != nullptr && items->itemBoxMode == ItemManager::ItemBoxMode::TreasureHunt) GenerateItemsInBulk();
+  if (items != nullptr && items->itemBoxMode == ItemManager::ItemBoxMode::Yamikin) items->ResumeCountDown();
   if (mats != nullptr) {
     mats->UpdateSaleBoxContents();
     mats->SaveItemInSaleBox();
   }
   if (dialogs != nullptr) dialogs->DequeueDialogQueue();
+}
+
+std::int32_t BackgroundManager::NumOfPurchased() const {
+  const ShopperManager* shoppers = ShopperManager::Instance();
+  if (shoppers == nullptr || shoppers->probabilityToShopping <= 0.0F) return 0;
+  const float secondsPerPurchase = shoppers->intervalToGenerateShopper / shoppers->probabilityToShopping;
+  if (!(secondsPerPurchase > 0.0F)) return 0;
+  const double purchases = std::trunc(elapsedSecond / static_cast<double>(secondsPerPurchase));
+  // Decades away at a fast spawn rate would overflow the count; the mats run out long before either bound.
+  return static_cast<std::int32_t>(std::clamp(purchases, 0.0, static_cast<double>(INT32_MAX)));
+}
+
+void BackgroundManager::BuyInBulk() {
+  SaleBoxManager* mats = SaleBoxManager::Instance();
+  ItemManager* items = ItemManager::Instance();
+  DialogManager* dialogs = DialogManager::Instance();
+  if (mats == nullptr || items == nullptr || dialogs == nullptr || itemDataBase == nullptr) return;
+  // Mats sell out in order: the first filled one is emptied before the next loses anything. Goods the catalogue no
+  // longer has cannot be sold and stay on their mat.
+  auto sellable = [this](const SaleBoxItemData& record) {
+    return record.itemNum > 0 && itemDataBase->ItemById(record.itemId) != nullptr;
+  };
+  std::size_t mat = 0;
+  for (std::int32_t left = NumOfPurchased(); left > 0; --left) {
+    while (mat < mats->saleBoxItemDatas.size() && !sellable(mats->saleBoxItemDatas[mat])) ++mat;
+    if (mat == mats->saleBoxItemDatas.size()) return;
+    SaleBoxItemData& record = mats->saleBoxItemDatas[mat];
+    const Item* item = itemDataBase->ItemById(record.itemId);
+    items->AddSales(item);
+    dialogs->AddSalesAttr(item);
+    --record.itemNum;
+  }
+}
+
+void BackgroundManager::GenerateItemsInBulk() {
+  ItemManager* items = ItemManager::Instance();
+  if (items == nullptr || !(items->generateItemInterval > 0.0F)) return;
+  const double earned = std::trunc(elapsedSecond / static_cast<double>(items->generateItemInterval));
+  const auto count =
+      static_cast<std::int32_t>(std::clamp(earned, 0.0, static_cast<double>(items->MarginNumOfItemBox())));
+  for (std::int32_t i = 0; i < count; ++i) items->GenerateItem(nullptr, true);
 }

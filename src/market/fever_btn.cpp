@@ -1,5 +1,6 @@
 #include "market/fever_btn.h"
 
+#include "catalogue/goto_gem_shop_dialog.h"
 #include "goals/dialog_base.h"
 #include "market/shopper_manager.h"
 #include "platform/button.h"
@@ -35,10 +36,7 @@ void FeverBtn::BuyFever() {
   PlayerParameter* player = PlayerParameter::Instance();
   if (player == nullptr) return;
   if (player->gem.Value() < needFingerNum) {
-    if (gotoGemShopDialog != nullptr) {
-      gotoGemShopDialog->SetText(shortOfFingersText);
-      gotoGemShopDialog->ShowDialog();
-    }
+    if (gotoGemShopDialog != nullptr) gotoGemShopDialog->ShowDialog();
     return;
   }
   player->gem.SetValue(player->gem.Value() - needFingerNum);

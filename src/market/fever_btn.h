@@ -8,9 +8,10 @@
 
 class Button;
 class DialogBase;
+class GotoGemShopDialog;
 
 // The fever button: a press asks whether to spend `needFingerNum` fingers, and the yes starts the fever and
-// closes the question. Short of fingers, the yes opens the finger-shop offer instead, charges nothing and leaves
+// closes the question. Short of fingers, the yes offers the finger shop instead, charges nothing and leaves
 // the question open. The question's window takes no presses once its close has begun, so a fever is charged once.
 class FeverBtn : public Component {
  public:
@@ -18,9 +19,8 @@ class FeverBtn : public Component {
   DialogBase* yesNoDialog = nullptr;
   Button* dialogOkButton = nullptr;
   std::int32_t needFingerNum = 0;
-  DialogBase* gotoGemShopDialog = nullptr;
+  GotoGemShopDialog* gotoGemShopDialog = nullptr;
   std::string questionText;
-  std::string shortOfFingersText;
 
   void ResistOkButton();
 

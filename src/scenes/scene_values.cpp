@@ -99,7 +99,6 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   const JsonFields fever = file.Group("fever");
   values.fever.needFingerNum = fever.Int("needFingerNum", 0);
   values.fever.questionText = fever.String("questionText");
-  values.fever.shortOfFingersText = fever.String("shortOfFingersText");
 
   const JsonFields shop = file.Group("shop");
   ReadShop(shop, values.shop);

@@ -57,7 +57,6 @@ struct SceneValues {
   struct Fever {
     std::int32_t needFingerNum = 0;
     std::string questionText;
-    std::string shortOfFingersText;  // the refusal when the fingers do not reach
   };
   struct Shop {  // prices in 万円, indexed by the counter they raise
     std::vector<std::int32_t> areaPrices;

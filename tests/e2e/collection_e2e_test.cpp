@@ -58,3 +58,36 @@ TEST(CollectionEndToEnd, AFirstCollectionTakenLandsInTheBelongings) {
   EXPECT_EQ(taken["texts"][std::string(kScreen) + "HuntingPlace/List/Content/Area0/Name"], "新宿");
   EXPECT_EQ(taken["texts"][collection + "Completed/ResultBoxes/GetItemBox0/Count"], "");
 }
+
+// A collection under way outlasts a restart: counted from its stored start, it shows the time really left, and a
+// return after a minute away finds the result ready.
+TEST(CollectionEndToEnd, ACountdownCarriesOnAcrossARestartAndAMovedClock) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  const std::string collection = std::string(kScreen) + "Collection/";
+  const HeadlessRun run = RunHeadless(
+      data,
+      std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
+          "click Main/Canvas/SafeArea/Tabs/Hunting\nwait 0.5\n"
+          "click " + kScreen + "HuntingPlace/List/Content/Area0\nwait 0.5\n"
+          "press Main/Canvas/SafeArea/Dialogs/AreaSelectDialog/Panel/YesButton\nrelease\nwait 10\n"
+          "restart\n" + kOpenMain + "click Main/Canvas/SafeArea/Tabs/Hunting\nwait 0.5\ndump\n"
+          "pause\nclock +60\nresume\nwait 0.5\ndump\n",
+      "2026/01/01 09:00:00", "--debug");
+  ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+  ASSERT_EQ(run.dumps.size(), 2u);
+
+  const nlohmann::json& restarted = run.dumps[0];
+  EXPECT_EQ(restarted["settings"]["startCountdownTime"]["value"], "2026/01/01 09:00:03");
+  // Started at 09:00:03 for thirty seconds: at 09:00:14 and a fraction, eighteen whole seconds are left.
+  EXPECT_EQ(restarted["clock"], "2026/01/01 09:00:14");
+  EXPECT_EQ(restarted["texts"].value(collection + "InProgress/RemainingTime", "(hidden)"), "残り 0分18秒");
+  EXPECT_FALSE(restarted["texts"].contains(collection + "Completed/ResultBoxes/GetItemBox0/Count"));
+
+  const nlohmann::json& back = run.dumps[1];
+  EXPECT_EQ(back["texts"].value(collection + "Completed/ResultBoxes/GetItemBox0/Count", "(hidden)"), "2");
+  EXPECT_FALSE(back["texts"].contains(collection + "InProgress/RemainingTime"));
+  const auto waiting = nlohmann::json::parse(back["settings"]["getItemDictionary"]["value"].get<std::string>());
+  EXPECT_EQ(waiting["keys"].size(), 1u);
+}

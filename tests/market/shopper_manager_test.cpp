@@ -9,10 +9,13 @@
 
 #include "catalogue/shopper_data_base.h"
 #include "goals/dialog_base.h"
+#include "market/background_manager.h"
 #include "market/market_scene_fixture.h"
+#include "platform/device_clock.h"
 #include "platform/task_scheduler.h"
 #include "platform/text.h"
 #include "presentation/sound_manager.h"
+#include "state/saved_date_time.h"
 
 namespace {
 
@@ -120,12 +123,12 @@ TEST_F(ShopperManagerTest, FeverMusicHoldsAgainstTheMarketsAndGivesWayAtTheEnd) 
   EXPECT_EQ(Heard(), std::vector<std::string>{"music 1"});
 }
 
-// Short of fingers the yes opens the refusal, charges nothing and leaves the question open; with enough, it
+// Short of fingers the yes offers the finger shop, charges nothing and leaves the question open; with enough, it
 // charges once, however often the closing question is pressed again.
 TEST_F(ShopperManagerTest, FeverIsRefusedWithoutFingersAndChargedOnce) {
   Start();
   const std::string question = std::string(kDialogs) + "/YesNoDialog";
-  const std::string refusal = std::string(kDialogs) + "/ConfirmationDialog";
+  const std::string refusal = std::string(kDialogs) + "/GotoGemShopDialog";
   const int price = content_->values.fever.needFingerNum;
   Player().gem.SetValue(price - 1);
   ButtonAt(std::string(kSale) + "/FeverButton").SimulatePress();
@@ -135,11 +138,11 @@ TEST_F(ShopperManagerTest, FeverIsRefusedWithoutFingersAndChargedOnce) {
   ButtonAt(question + "/Panel/YesButton").SimulatePress();
   Run(0.5);
   EXPECT_TRUE(Object(refusal).activeSelf());
-  EXPECT_EQ(Object(refusal + "/Panel/Text").GetComponent<Text>()->text, "指が足りません");
+  EXPECT_EQ(Object(refusal + "/Panel/Text").GetComponent<Text>()->text, content_->values.collection.gotoGemShopText);
   EXPECT_TRUE(Object(question).activeSelf());
   EXPECT_EQ(Player().gem.Value(), price - 1);
   EXPECT_FALSE(Shoppers().IsFever());
-  ButtonAt(refusal + "/Panel/OkButton").SimulatePress();
+  ButtonAt(refusal + "/Panel/NoButton").SimulatePress();
   Run(0.5);
 
   Player().gem.SetValue(2 * price);
@@ -163,5 +166,27 @@ TEST_F(ShopperManagerTest, NoShopperComesDuringTheTutorial) {
     EXPECT_EQ(Shoppers()._shopperTask.Running(), comes);
     Run(3 * content_->values.shoppers.initialIntervalToGenerateShopper);
     EXPECT_EQ(Object(std::string(kSale) + "/Shoppers").children().empty(), !comes);
+  }
+}
+
+// Time away while the fever panel is up earns nothing; once the fever is over, half of it counts again.
+TEST_F(ShopperManagerTest, TimeAwayDuringAFeverCountsForNothing) {
+  engine.SetDeviceClock(DeviceClock::Manual(SavedDateTime::FromText("2026/01/01 09:00:00", DateTime())));
+  Start();
+  BackgroundManager& background = *BackgroundManager::Instance();
+  struct Case {
+    const char* what;
+    bool fever;
+    double credited;
+  };
+  for (const Case& c : {Case{"in a fever", true, 0.0}, Case{"after it", false, 300.0}}) {
+    SCOPED_TRACE(c.what);
+    if (c.fever) Shoppers().StartFever();
+    if (!c.fever) Run(20.5);
+    ASSERT_EQ(Shoppers().IsFever(), c.fever);
+    engine.Pause();
+    engine.deviceClock().Advance(600);
+    engine.Resume();
+    EXPECT_NEAR(background.elapsedSecond, c.credited, 1.0);
   }
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/goto_gem_shop_dialog.h"
 #include "goals/dialog_base.h"
 #include "market/fever_btn.h"
 #include "market/sale_coin_hop.h"
@@ -56,7 +57,6 @@ void BuildFeverButton(const MainBuildContext& context, GameObject& screen, Shopp
   fever.rewardAdButton = &button;
   fever.needFingerNum = context.content.values.fever.needFingerNum;
   fever.questionText = context.content.values.fever.questionText;
-  fever.shortOfFingersText = context.content.values.fever.shortOfFingersText;
   shoppers.FeverBtn = &holder;
 }
 
@@ -84,12 +84,12 @@ void ShoppersPanel::WireDialogs(const MainBuildContext& context) {
   auto& shoppers = context.Manager<ShopperManager>();
   FeverBtn* fever = shoppers.FeverBtn != nullptr ? shoppers.FeverBtn->GetComponent<FeverBtn>() : nullptr;
   GameObject* question = context.safeArea.Find("Dialogs/YesNoDialog");
-  GameObject* refusal = context.safeArea.Find("Dialogs/ConfirmationDialog");
+  GameObject* refusal = context.safeArea.Find("Dialogs/GotoGemShopDialog");
   if (fever == nullptr || question == nullptr || refusal == nullptr) {
-    throw std::logic_error("the fever button needs the dialogs \"YesNoDialog\" and \"ConfirmationDialog\"");
+    throw std::logic_error("the fever button needs the dialogs \"YesNoDialog\" and \"GotoGemShopDialog\"");
   }
   fever->yesNoDialog = question->GetComponent<DialogBase>();
   GameObject* yes = question->Find("Panel/YesButton");
   fever->dialogOkButton = yes != nullptr ? yes->GetComponent<Button>() : nullptr;
-  fever->gotoGemShopDialog = refusal->GetComponent<DialogBase>();
+  fever->gotoGemShopDialog = refusal->GetComponent<GotoGemShopDialog>();
 }

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/item_manager.h"
+#include "goals/dialog_manager.h"
+#include "market/background_manager.h"
+#include "market/market_scene_fixture.h"
+#include "platform/device_clock.h"
+#include "state/saved_date_time.h"
+
+namespace {
+
+class OfflineSalesTest : public MarketSceneTest {
+ protected:
+  static int Sold(int itemId) {
+    const int* sold = ItemManager::Instance()->salesDictionary.TryGet(itemId);
+    return sold != nullptr ? *sold : -1;
+  }
+};
+
+}  // namespace
+
+// Half of the time away buys one unit per spawn interval over the shopping probability, off the first filled mat
+// until it is empty, then the next; every unit is a sale and goes into the pending announcement, and no money is
+// paid until the announcement is closed.
+TEST_F(OfflineSalesTest, TimeAwaySellsTheMatsInOrderIntoThePendingAnnouncement) {
+  struct Case {
+    const char* what;
+    double secondsAway;
+    int earned;
+    int bought;
+    int leftOnFirst;
+    int leftOnSecond;
+  };
+  // At 4 s per shopper and one in two shopping, a purchase every 8 credited seconds, 16 real ones.
+  const Case cases[] = {
+      {"two purchases", 32, 2, 2, 1, 5},
+      {"a part of an interval buys nothing more", 16 * 5 + 15, 5, 5, 0, 3},
+      {"more earned than on the mats", 16 * 20, 20, 8, 0, 0},
+      {"a clock set back", -100, 0, 0, 3, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveStore::DeleteAll();
+    engine.SetDeviceClock(DeviceClock::Manual(SavedDateTime::FromText("2026/01/01 09:00:00", DateTime())));
+    SaveStore::SetString("lastOnAppTime",
+                         SavedDateTime::ToText(engine.deviceClock().Now().AddSeconds(-c.secondsAway)));
+    SaveStore::SetInt("money", 100);
+    Start(4, 6, {{0, 3}, {1, 5}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}});
+    ASSERT_FLOAT_EQ(Shoppers().intervalToGenerateShopper, 4.0F);
+    ASSERT_FLOAT_EQ(Shoppers().probabilityToShopping, 0.5F);
+
+    EXPECT_EQ(BackgroundManager::Instance()->NumOfPurchased(), c.earned);
+    EXPECT_EQ(SaleBoxManager::Instance()->saleBoxItemDatas[0].itemNum, c.leftOnFirst);
+    EXPECT_EQ(SaleBoxManager::Instance()->saleBoxItemDatas[1].itemNum, c.leftOnSecond);
+    EXPECT_EQ(Sold(0), 3 - c.leftOnFirst);
+    EXPECT_EQ(Sold(1), 5 - c.leftOnSecond);
+    EXPECT_EQ(DialogManager::Instance()->salesAttr.salesNum, c.bought);
+    EXPECT_EQ(Player().money.Value(), 100);
+    // The mats are saved as sold; an emptied one as an empty mat.
+    auto record = [](int id, int left) {
+      return R"({"itemId":)" + std::to_string(left > 0 ? id : -1) + R"(,"itemNum":)" + std::to_string(left) + "}";
+    };
+    const std::string saved = R"({"target":[)" + record(0, c.leftOnFirst) + "," + record(1, c.leftOnSecond);
+    EXPECT_EQ(SaveFile::Store().Find("saleBoxItemDatas")->substr(0, saved.size()), saved);
+    engine.scenes().UnloadAll();
+    SaveFile::Store().Clear();
+  }
+}
+
+// With the bag filling by itself, the credited time away drops one goods per interval into it, up to its free
+// places; a clock set back drops nothing.
+TEST_F(OfflineSalesTest, TimeAwayFillsTheBagUpToItsFreePlaces) {
+  Start();
+  ItemManager& items = *ItemManager::Instance();
+  BackgroundManager& background = *BackgroundManager::Instance();
+  items.itemBoxMode = ItemManager::ItemBoxMode::TreasureHunt;
+  items.generateItemInterval = 10.0F;
+  const int free = items.MarginNumOfItemBox();
+  ASSERT_GT(free, 3);
+  struct Case {
+    const char* what;
+    double credited;
+    int freeAfter;
+  };
+  for (const Case& c : {Case{"a clock set back", -100.0, free}, Case{"three and a half intervals", 35.0, free - 3},
+                        Case{"more than the bag holds", 1e6, 0}}) {
+    SCOPED_TRACE(c.what);
+    background.elapsedSecond = c.credited;
+    background.GenerateItemsInBulk();
+    EXPECT_EQ(items.MarginNumOfItemBox(), c.freeAfter);
+  }
+}
