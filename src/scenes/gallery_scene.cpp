@@ -28,14 +28,7 @@ void GalleryScene::Build(Scene& scene, const GameContent& content) {
   // The view is the whole screen and its own backdrop, so a drag that starts between two cards scrolls too.
   GameObject& view = canvas.CreateChild("List");
   view.StretchToParent();
-  view.AddComponent<Image>().sprite = "ui_background_library";
-  auto& scroll = view.AddComponent<ScrollView>();
-  GameObject& list = view.CreateChild("Content");
-  list.anchorMin = {0.0f, 1.0f};
-  list.anchorMax = {1.0f, 1.0f};
-  list.pivot = {0.5f, 1.0f};
-  list.sizeDelta = {0.0f, 0.0f};
-  scroll.content = &list;
+  GameObject& list = UiBuilder::ScrollContent(view, "ui_background_library");
 
   float y = 0.0f;
   auto next = [&y](float height) { y += height + GalleryCards::Spacing; };

@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/scene.h"
+#include "platform/scroll_view.h"
 #include "platform/text.h"
 
 GameObject& UiBuilder::Canvas(Scene& scene, const std::string& name, const std::string& layer, int order) {
@@ -31,6 +32,18 @@ Image& UiBuilder::Decoration(GameObject& parent, const std::string& name, const 
   image.sprite = sprite;
   image.raycastTarget = false;
   return image;
+}
+
+GameObject& UiBuilder::ScrollContent(GameObject& view, const std::string& backdrop) {
+  view.AddComponent<Image>().sprite = backdrop;
+  auto& scroll = view.AddComponent<ScrollView>();
+  GameObject& content = view.CreateChild("Content");
+  content.anchorMin = {0.0f, 1.0f};
+  content.anchorMax = {1.0f, 1.0f};
+  content.pivot = {0.5f, 1.0f};
+  content.sizeDelta = {0.0f, 0.0f};
+  scroll.content = &content;
+  return content;
 }
 
 Text& UiBuilder::Label(GameObject& parent, const std::string& name, const std::string& text, float fontSize,

@@ -31,6 +31,9 @@ class UiBuilder {
   static Image& PictureBlock(GameObject& parent, const std::string& name, const std::string& sprite, Rect fromTopLeft);
   static Text& LabelBlock(GameObject& parent, const std::string& name, const std::string& text, float fontSize,
                           Color color, Rect fromTopLeft);
+  // Makes `view` a scroll view on a backdrop picture and returns its "Content": stretched across the view's width,
+  // hung from its top, growing downwards with what is put in it.
+  static GameObject& ScrollContent(GameObject& view, const std::string& backdrop);
   // A button picture with a centred caption (child "Label").
   static Button& CaptionButton(GameObject& parent, const std::string& name, const std::string& caption,
                                const std::string& sprite, Vec2 anchor, Vec2 size, Vec2 offset = {},

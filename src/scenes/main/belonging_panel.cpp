@@ -44,20 +44,13 @@ void BelongingPanel::Build(const MainBuildContext& context) {
   GameObject& list = view.CreateChild("List");
   const float listHeight = Height - kTopRow - 20;
   list.AnchorAt({0.5f, 1.0f}, {690, listHeight}, {0, -(kTopRow + listHeight / 2)});
-  list.AddComponent<Image>().sprite = "ui_panel_dark";
-  auto& scroll = list.AddComponent<ScrollView>();
-  GameObject& content = list.CreateChild("Content");
-  content.anchorMin = {0.0f, 1.0f};
-  content.anchorMax = {1.0f, 1.0f};
-  content.pivot = {0.5f, 1.0f};
-  content.sizeDelta = {0.0f, 0.0f};
+  GameObject& content = UiBuilder::ScrollContent(list, "ui_panel_dark");
   auto& grid = content.AddComponent<GridLayout>();
   grid.columns = 1;
   grid.cellSize = BelongingItemButtonTemplate::Size;
   grid.spacing = {0, 10};
   grid.padding = {10, 10};
   grid.resizeToFit = true;
-  scroll.content = &content;
 
   auto& manager = context.Manager<BelongingViewManager>();
   manager.belongingView = &view;

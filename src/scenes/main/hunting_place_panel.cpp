@@ -56,20 +56,13 @@ void HuntingPlacePanel::Build(const MainBuildContext& context) {
   view.AnchorAt({0.5f, 1.0f}, {700, 560}, {0, -400});
   GameObject& list = view.CreateChild("List");
   list.StretchToParent();
-  list.AddComponent<Image>().sprite = "ui_panel";
-  auto& scroll = list.AddComponent<ScrollView>();
-  GameObject& content = list.CreateChild("Content");
-  content.anchorMin = {0.0f, 1.0f};
-  content.anchorMax = {1.0f, 1.0f};
-  content.pivot = {0.5f, 1.0f};
-  content.sizeDelta = {0.0f, 0.0f};
+  GameObject& content = UiBuilder::ScrollContent(list, "ui_panel");
   auto& grid = content.AddComponent<GridLayout>();
   grid.columns = 4;
   grid.cellSize = AreaButtonTemplate::Size;
   grid.spacing = {6, 8};
   grid.padding = {8, 8};
   grid.resizeToFit = true;
-  scroll.content = &content;
 
   auto& areas = context.Manager<AreaManager>();
   areas.huntingPlaceView = &view;
