@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "automation/game_state_dump.h"
 #include "automation/script_number.h"
 #include "platform/button.h"
 #include "platform/image.h"
@@ -476,6 +477,7 @@ void ScriptRunner::PrintState() {
     log.push_back(std::string(Log::LevelName(line.level)) + ": " + line.text);
   }
   j["log"] = log;
+  if (auto game = GameStateDump::Read(engine.scenes())) j["game"] = std::move(*game);
   out_ << j.dump() << "\n";
   out_.flush();
 }

@@ -1,0 +1,137 @@
+#include "automation/game_state_dump.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "catalogue/area.h"
+#include "catalogue/area_manager.h"
+#include "catalogue/area_name.h"
+#include "catalogue/character_name.h"
+#include "catalogue/item.h"
+#include "catalogue/item_manager.h"
+#include "catalogue/shopper_data_base.h"
+#include "market/sale_box.h"
+#include "market/sale_box_manager.h"
+#include "market/shopper_dolly_cart.h"
+#include "market/shopper_manager.h"
+#include "platform/scene.h"
+#include "platform/scene_manager.h"
+#include "scenes/main_scene.h"
+#include "state/player_parameter.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Instance() logs an error when the scene has no such manager; the dump must not add lines to the log it reports.
+template <class T>
+T* Manager(const SceneManager& scenes) {
+  return scenes.Find<T>() != nullptr ? T::Instance() : nullptr;
+}
+
+Json PlayerJson(const PlayerParameter& p) {
+  Json j;
+  j["money"] = p.money.Value();
+  j["gem"] = p.gem.Value();
+  j["saleBoxNum"] = p.saleBoxNum.Value();
+  j["saleBoxCapacity"] = p.saleBoxCapacity.Value();
+  j["openedPlaceNum"] = p.openedPlaceNum.Value();
+  j["capacityLevel"] = p.capacityLevel;
+  j["getItemYield"] = p.getItemYield.Value();
+  j["numOfCollector"] = p.numOfCollector.Value();
+  j["multiplySalesValue"] = p.multiplySalesValue.Value();
+  j["hasLuckyItem"] = p.hasLuckyItem.Value();
+  return j;
+}
+
+// Goods the player holds none of stay out: the belongings hold a zero for every kind in the catalogue.
+Json BelongingsJson(const ItemManager& items) {
+  Json j = Json::object();
+  for (const auto& [item, units] : items.numOfItemDictionary) {
+    if (item != nullptr && units > 0) j[item->AssetName()] = units;
+  }
+  return j;
+}
+
+Json MatsJson(const SaleBoxManager& mats) {
+  Json j = Json::array();
+  for (const SaleBox* mat : mats.saleBoxList) {
+    if (mat == nullptr) continue;
+    Json m;
+    // A mat the player does not own is hidden by itself; a closed tab hides every mat through its parents.
+    m["shown"] = mat->gameObject().activeSelf();
+    const Item* item = mat->ItemOnSale();
+    m["item"] = item != nullptr ? Json(item->AssetName()) : Json(nullptr);
+    m["count"] = mat->numOfItemsInSaleBox.Value();
+    j.push_back(m);
+  }
+  return j;
+}
+
+Json DistrictJson(const AreaManager& areas) {
+  if (areas.currentArea == nullptr) return nullptr;
+  return std::string(AreaNameText(areas.currentArea->AreaName()));
+}
+
+Json CollectionJson(const ItemManager& items) {
+  Json j;
+  j["mode"] = items.itemBoxMode == ItemManager::ItemBoxMode::TreasureHunt ? "TreasureHunt" : "Yamikin";
+  j["remainingTime"] = items.remainingTime;
+  j["completed"] = items.Completed();
+  Json result = Json::object();
+  for (const auto& [item, units] : items.getItemDict) {
+    if (item == nullptr) continue;
+    const std::string& name = item->AssetName();
+    result[name] = (result.contains(name) ? result[name].get<std::int32_t>() : 0) + units;
+  }
+  j["result"] = result;
+  return j;
+}
+
+// The manager names each shopper after the catalogue entry it copied; anything else reads as nobody.
+Json ShopperCharacterJson(const ShopperManager& shoppers, const GameObject& shopper) {
+  const ShopperDataBase* catalogue = shoppers.ShopperDataBaseInUse();
+  const std::string_view name = shopper.name();
+  std::size_t index = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
+  if (catalogue == nullptr || error != std::errc() || end != name.data() + name.size() ||
+      index >= catalogue->ShopperLists().size()) {
+    return nullptr;
+  }
+  return std::string(CharacterNameText(catalogue->ShopperLists()[index].characterName));
+}
+
+Json ShoppersJson(const ShopperManager& shoppers) {
+  Json each = Json::array();
+  for (const GameObject* shopper : shoppers._currentShopperList) {
+    if (shopper == nullptr || shopper->IsDestroyed()) continue;
+    Json s;
+    s["character"] = ShopperCharacterJson(shoppers, *shopper);
+    const auto* cart = shopper->GetComponent<ShopperDollyCart>();
+    s["stoppedAtMat"] = cart != nullptr ? Json(cart->isBuying) : Json(nullptr);
+    each.push_back(s);
+  }
+  Json j;
+  j["count"] = each.size();
+  j["each"] = each;
+  return j;
+}
+
+}  // namespace
+
+std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& scenes) {
+  const Scene* scene = scenes.ActiveScene();
+  if (scene == nullptr || scene->name() != MainScene::Name) return std::nullopt;
+  Json game = Json::object();
+  const PlayerParameter* player = Manager<PlayerParameter>(scenes);
+  if (player != nullptr) game["player"] = PlayerJson(*player);
+  const ItemManager* items = Manager<ItemManager>(scenes);
+  if (items != nullptr) game["belongings"] = BelongingsJson(*items);
+  if (const SaleBoxManager* mats = Manager<SaleBoxManager>(scenes)) game["mats"] = MatsJson(*mats);
+  if (const AreaManager* areas = Manager<AreaManager>(scenes)) game["district"] = DistrictJson(*areas);
+  if (items != nullptr) game["collection"] = CollectionJson(*items);
+  if (const ShopperManager* shoppers = Manager<ShopperManager>(scenes)) game["shoppers"] = ShoppersJson(*shoppers);
+  return game;
+}

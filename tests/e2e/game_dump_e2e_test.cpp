@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/headless_runner.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+const char* const kOpenMain =
+    "wait 0.5\n"
+    "click Title/Canvas/StartButton\n"
+    "wait 0.5\n";
+const std::string kPanel = "Main/Canvas/SafeArea/Belongings";
+const std::string kMat0 = "Main/Canvas/SafeArea/Screens/Sale/Market/Mat0";
+const std::string kHunting = "Main/Canvas/SafeArea/Screens/Hunting/";
+
+}  // namespace
+
+// A fresh player past the tutorial, then given 50 of every kind of goods, lays a mat's worth of 戦艦の羅針盤 on the
+// first mat and sends the collectors to 新宿. The game section follows each step, agrees with what the same dump's
+// stored data says, and names the shoppers who have come meanwhile.
+TEST(GameDumpEndToEnd, TheGameSectionFollowsGoodsGivenLaidOutAndADistrictChosen) {
+  ScratchFolder folder;
+  const HeadlessRun run = RunHeadless(
+      folder / "data",
+      std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
+          "dump\n"
+          "press Main/Canvas/SafeArea/Debug/AddItemButton\nrelease\n"
+          "click Main/Canvas/SafeArea/Tabs/Sale\n"
+          "press " + kMat0 + "\nrelease\nwait 0.5\n"
+          "click " + kPanel + "/List/Content/helm1\nwait 0.5\ndump\n"
+          "click Main/Canvas/SafeArea/Tabs/Hunting\nwait 0.5\n"
+          "click " + kHunting + "HuntingPlace/List/Content/Area0\nwait 0.5\n"
+          "press Main/Canvas/SafeArea/Dialogs/AreaSelectDialog/Panel/YesButton\nrelease\nwait 6\ndump\n",
+      "2026/01/01 09:00:00", "--debug");
+  ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+  ASSERT_EQ(run.dumps.size(), 3u);
+  for (const nlohmann::json& dump : run.dumps) ASSERT_TRUE(dump.contains("game")) << dump.dump();
+
+  const nlohmann::json& fresh = run.dumps[0]["game"];
+  EXPECT_EQ(fresh["player"], nlohmann::json::parse(R"({"money":0,"gem":10,"saleBoxNum":1,"saleBoxCapacity":10,
+      "openedPlaceNum":1,"capacityLevel":1,"getItemYield":2,"numOfCollector":1,"multiplySalesValue":1,
+      "hasLuckyItem":false})"));
+  EXPECT_EQ(fresh["belongings"], nlohmann::json::object()) << "kinds held at 0 are left out";
+  ASSERT_EQ(fresh["mats"].size(), 6u);
+  for (std::size_t i = 0; i < fresh["mats"].size(); ++i) {
+    SCOPED_TRACE("mat " + std::to_string(i));
+    EXPECT_EQ(fresh["mats"][i], nlohmann::json::parse(i == 0 ? R"({"shown":true,"item":null,"count":0})"
+                                                             : R"({"shown":false,"item":null,"count":0})"));
+  }
+  EXPECT_TRUE(fresh["district"].is_null());
+  EXPECT_EQ(fresh["collection"]["mode"], "Yamikin");
+  EXPECT_TRUE(fresh["collection"]["result"].empty());
+
+  const nlohmann::json& laidOut = run.dumps[1];
+  const nlohmann::json& game = laidOut["game"];
+  EXPECT_EQ(game["mats"][0], nlohmann::json::parse(R"({"shown":true,"item":"helm1","count":10})"));
+  EXPECT_EQ(game["belongings"]["helm1"], 40);
+  const auto stored = nlohmann::json::parse(laidOut["settings"]["DictSaveKey"]["value"].get<std::string>());
+  ASSERT_EQ(stored["keys"].size(), stored["values"].size());
+  nlohmann::json held = nlohmann::json::object();
+  for (std::size_t i = 0; i < stored["keys"].size(); ++i) {
+    if (stored["values"][i].get<int>() > 0) held[stored["keys"][i].get<std::string>()] = stored["values"][i];
+  }
+  EXPECT_GT(held.size(), 1u);
+  EXPECT_EQ(game["belongings"], held) << "the same belongings as stored";
+  EXPECT_EQ(game["player"]["money"], 0) << "nothing sold yet";
+  EXPECT_TRUE(game["district"].is_null());
+
+  const nlohmann::json& chosen = run.dumps[2]["game"];
+  EXPECT_EQ(chosen["district"], "新宿");
+  EXPECT_FALSE(chosen["collection"]["completed"]);
+  const int remaining = chosen["collection"]["remainingTime"].get<int>();
+  EXPECT_TRUE(remaining > 0 && remaining < 30) << remaining;
+  const nlohmann::json& shoppers = chosen["shoppers"];
+  ASSERT_GE(shoppers["count"].get<int>(), 1) << "a shopper comes every four seconds or so";
+  ASSERT_EQ(shoppers["count"], shoppers["each"].size());
+  for (const nlohmann::json& shopper : shoppers["each"]) {
+    ASSERT_TRUE(shopper["character"].is_string()) << shopper;
+    EXPECT_FALSE(shopper["character"].get<std::string>().empty()) << shopper;
+    EXPECT_TRUE(shopper["stoppedAtMat"].is_boolean()) << shopper;
+  }
+}
+
+// The title has no game yet: its dump has no game section, and every other part is there as before.
+TEST(GameDumpEndToEnd, TheTitlesDumpHasNoGameSection) {
+  ScratchFolder folder;
+  const HeadlessRun run = RunHeadless(folder / "data", "wait 0.5\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+  ASSERT_EQ(run.dumps.size(), 1u);
+  const nlohmann::json& dump = run.LastDump();
+  EXPECT_EQ(dump["scene"], "Title");
+  EXPECT_FALSE(dump.contains("game")) << dump.dump();
+  for (const char* key : {"scene", "time", "clock", "paused", "timeScale", "settings", "saveFile", "texts", "dialogs",
+                          "audio", "log"}) {
+    EXPECT_TRUE(dump.contains(key)) << key;
+  }
+}
