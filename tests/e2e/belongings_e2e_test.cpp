@@ -7,10 +7,6 @@
 
 namespace {
 
-const char* const kOpenMain =
-    "wait 0.5\n"
-    "click Title/Canvas/StartButton\n"
-    "wait 0.5\n";
 const std::string kPanel = "Main/Canvas/SafeArea/Belongings";
 const std::string kMat0 = "Main/Canvas/SafeArea/Screens/Sale/Market/Mat0";
 
@@ -23,7 +19,7 @@ TEST(BelongingsEndToEnd, GoodsLaidOnAMatThroughTheBelongingsPanelAreBackOnItAfte
   ScratchFolder folder;
   const HeadlessRun run = RunHeadless(
       folder / "data",
-      std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
+      kNormalPlay +
           "press Main/Canvas/SafeArea/Debug/AddItemButton\nrelease\n"
           "click Main/Canvas/SafeArea/Tabs/Sale\n"
           "press " + kMat0 + "\nrelease\nwait 0.5\ndump\n"
@@ -61,7 +57,7 @@ TEST(BelongingsEndToEnd, AFilledMatsDialogReturnsItsGoodsOrOpensThePanelToChange
   const std::string layOut = "press " + kMat0 + "\nrelease\nwait 0.5\nclick " + kPanel + "/List/Content/helm1\nwait 0.5\n";
   const HeadlessRun run = RunHeadless(
       folder / "data",
-      std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
+      kNormalPlay +
           "press Main/Canvas/SafeArea/Debug/AddItemButton\nrelease\nclick Main/Canvas/SafeArea/Tabs/Sale\n" + layOut +
           "press " + kMat0 + "\nrelease\nwait 0.5\ndump\n"
           "press " + dialog + "/Panel/ReturnButton\nrelease\nwait 0.5\ndump\n" + layOut +

@@ -8,10 +8,6 @@
 
 namespace {
 
-const char* const kOpenMain =
-    "wait 0.5\n"
-    "click Title/Canvas/StartButton\n"
-    "wait 0.5\n";
 const char* const kScreen = "Main/Canvas/SafeArea/Screens/Hunting/";
 
 }  // namespace
@@ -25,7 +21,7 @@ TEST(CollectionEndToEnd, AFirstCollectionTakenLandsInTheBelongings) {
   const std::string collection = std::string(kScreen) + "Collection/";
   const HeadlessRun run = RunHeadless(
       data,
-      std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
+      kNormalPlay +
           "click Main/Canvas/SafeArea/Tabs/Hunting\nwait 0.5\n"
           "click " + kScreen + "HuntingPlace/List/Content/Area0\nwait 0.5\n"
           "press Main/Canvas/SafeArea/Dialogs/AreaSelectDialog/Panel/YesButton\nrelease\nwait 10\ndump\n"
@@ -68,7 +64,7 @@ TEST(CollectionEndToEnd, ACountdownCarriesOnAcrossARestartAndAMovedClock) {
   const std::string collection = std::string(kScreen) + "Collection/";
   const HeadlessRun run = RunHeadless(
       data,
-      std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
+      kNormalPlay +
           "click Main/Canvas/SafeArea/Tabs/Hunting\nwait 0.5\n"
           "click " + kScreen + "HuntingPlace/List/Content/Area0\nwait 0.5\n"
           "press Main/Canvas/SafeArea/Dialogs/AreaSelectDialog/Panel/YesButton\nrelease\nwait 10\n"

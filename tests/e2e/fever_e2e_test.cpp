@@ -10,11 +10,6 @@
 
 namespace {
 
-const char* const kOpenMain =
-    "wait 0.5\n"
-    "click Title/Canvas/StartButton\n"
-    "wait 0.5\n";
-
 const char* const kFeverButton = "Main/Canvas/SafeArea/Screens/Sale/FeverButton";
 const char* const kFeverText = "Main/Canvas/SafeArea/Screens/Sale/FeverPanel/Banner/Text";
 const char* const kMoney = "Main/Canvas/SafeArea/Header/Money/Text";
@@ -45,7 +40,7 @@ TEST(FeverEndToEnd, AFeverSellsFromTheMatForTwentySecondsAndTheMarketMusicReturn
   }
   const HeadlessRun run = RunHeadless(
       data,
-      std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
+      kNormalPlay +
           "dump\npress " + kFeverButton + "\nrelease\nwait 0.5\n"
           "press Main/Canvas/SafeArea/Dialogs/YesNoDialog/Panel/YesButton\nrelease\nwait 10\ndump\nwait 10\ndump\n",
       "2026/01/01 09:00:00", "--debug");

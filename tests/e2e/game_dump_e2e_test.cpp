@@ -7,10 +7,6 @@
 
 namespace {
 
-const char* const kOpenMain =
-    "wait 0.5\n"
-    "click Title/Canvas/StartButton\n"
-    "wait 0.5\n";
 const std::string kPanel = "Main/Canvas/SafeArea/Belongings";
 const std::string kMat0 = "Main/Canvas/SafeArea/Screens/Sale/Market/Mat0";
 const std::string kHunting = "Main/Canvas/SafeArea/Screens/Hunting/";
@@ -24,7 +20,7 @@ TEST(GameDumpEndToEnd, TheGameSectionFollowsGoodsGivenLaidOutAndADistrictChosen)
   ScratchFolder folder;
   const HeadlessRun run = RunHeadless(
       folder / "data",
-      std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
+      kNormalPlay +
           "dump\n"
           "press Main/Canvas/SafeArea/Debug/AddItemButton\nrelease\n"
           "click Main/Canvas/SafeArea/Tabs/Sale\n"

@@ -14,6 +14,13 @@
 
 // A run that hangs (a store blocked in open, say) ends after this long with exit code 124 instead of stalling the
 // whole test suite.
+// From the app's launch into the game scene, as a player taps through the title.
+inline const std::string kOpenMain = "wait 0.5\nclick Title/Canvas/StartButton\nwait 0.5\n";
+// From the launch of a --debug start into normal play: the debug reset counts the tutorial as finished, and the
+// restart lets every manager start as in a finished player's game.
+inline const std::string kNormalPlay =
+    kOpenMain + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain;
+
 constexpr const char* kHeadlessTimeout = "timeout 120 ";
 
 // Runs the headless driver binary on a script and collects what it printed.

@@ -9,11 +9,6 @@
 
 namespace {
 
-const char* const kOpenMain =
-    "wait 0.5\n"
-    "click Title/Canvas/StartButton\n"
-    "wait 0.5\n";
-
 // What the mats held when the game last saved them: mat 0 with 4 of the first goods, mat 2 with 7 of the second.
 const char* const kMats =
     R"({"target":[{"itemId":0,"itemNum":4},{"itemId":-1,"itemNum":0},{"itemId":1,"itemNum":7},)"
@@ -35,7 +30,7 @@ TEST(LoopEndToEnd, GoodsFromTheDebugRowTheChosenDistrictAndTheMatsSurviveARestar
   const std::string area = "Main/Canvas/SafeArea/Screens/Hunting/HuntingPlace/List/Content/Area0";
   const HeadlessRun run = RunHeadless(
       data,
-      std::string(kOpenMain) + "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\nrestart\n" + kOpenMain +
+      kNormalPlay +
           "press Main/Canvas/SafeArea/Debug/AddItemButton\nrelease\n"
           "click Main/Canvas/SafeArea/Tabs/Hunting\ndump\nclick " + area + "\nwait 0.5\n"
           "press Main/Canvas/SafeArea/Dialogs/AreaSelectDialog/Panel/YesButton\nrelease\nwait 0.5\n"

@@ -10,11 +10,6 @@
 
 namespace {
 
-const char* const kOpenMain =
-    "wait 0.5\n"
-    "click Title/Canvas/StartButton\n"
-    "wait 0.5\n";
-
 const char* const kMoney = "Main/Canvas/SafeArea/Header/Money/Text";
 const char* const kGem = "Main/Canvas/SafeArea/Header/Gem/Text";
 
@@ -35,7 +30,7 @@ TEST(PlayerEndToEnd, DebugResetLeadsToAFreshPlayerWhoseCountersAreShownAndStored
     played.SetInt("multiplySalesValue", 2);
     played.SetInt("reviewed", 1);
   }
-  const HeadlessRun run = RunHeadless(data, std::string(kOpenMain) +
+  const HeadlessRun run = RunHeadless(data, kOpenMain +
                                                 "dump\n"
                                                 "press Main/Canvas/SafeArea/Debug/ResetButton\nrelease\n"
                                                 "restart\n" +

@@ -16,11 +16,6 @@
 
 namespace {
 
-const char* const kOpenMain =
-    "wait 0.5\n"
-    "click Title/Canvas/StartButton\n"
-    "wait 0.5\n";
-
 const char* const kNow = "2026/01/01 09:00:00";
 
 int Setting(const nlohmann::json& dump, const std::string& key) {
@@ -37,7 +32,7 @@ TEST(StartupEndToEnd, FreshInstallationWipesTheStoreAndMigratesNobody) {
     SettingsStore leftover(data / "settings.json");
     leftover.SetInt("money", 77);
   }
-  const HeadlessRun run = RunHeadless(data, std::string(kOpenMain) + "dump\n");
+  const HeadlessRun run = RunHeadless(data, kOpenMain + "dump\n");
   ASSERT_EQ(run.exitCode, 0) << run.lines.size();
   ASSERT_EQ(run.dumps.size(), 1u);
   const auto& dump = run.LastDump();
@@ -52,7 +47,7 @@ TEST(StartupEndToEnd, PreviousVersionPlayerIsMigratedOnceOnly) {
   const auto data = folder / "data";
   std::filesystem::create_directories(data);
   ScratchFolder::WriteText(data / "jsb.sqlite", "SQLite format 3");
-  const HeadlessRun first = RunHeadless(data, std::string(kOpenMain) + "dump\nrestart\n" + kOpenMain + "dump\n");
+  const HeadlessRun first = RunHeadless(data, kOpenMain + "dump\nrestart\n" + kOpenMain + "dump\n");
   ASSERT_EQ(first.exitCode, 0);
   ASSERT_EQ(first.dumps.size(), 2u);
   for (const auto& dump : first.dumps) {
@@ -69,7 +64,7 @@ TEST(StartupEndToEnd, PreviousVersionPlayerIsMigratedOnceOnly) {
     store.SetInt("money", 12);
     store.SetInt("forCocosUserDialogShowFlag", 2);
   }
-  const HeadlessRun later = RunHeadless(data, std::string(kOpenMain) + "dump\n");
+  const HeadlessRun later = RunHeadless(data, kOpenMain + "dump\n");
   ASSERT_EQ(later.exitCode, 0);
   EXPECT_EQ(Setting(later.LastDump(), "money"), 12);
   EXPECT_EQ(Setting(later.LastDump(), "forCocosUserDialogShowFlag"), 2);
@@ -82,7 +77,7 @@ TEST(StartupEndToEnd, MigratedPlayerSeesTheNoticeOnceAndClosesItWithOk) {
   std::filesystem::create_directories(data);
   ScratchFolder::WriteText(data / "jsb.sqlite", "SQLite format 3");
   const std::string notice = "Main/Canvas/SafeArea/Dialogs/ForCocosUserDialog";
-  const HeadlessRun run = RunHeadless(data, std::string(kOpenMain) +
+  const HeadlessRun run = RunHeadless(data, kOpenMain +
                                                 "dump\n"
                                                 "press " + notice + "/Panel/OkButton\nrelease\n"
                                                 "dump\n"
@@ -132,7 +127,7 @@ TEST(StartupEndToEnd, KilledAppKeepsOnlyWhatWasWrittenAndBadScriptsAreReported) 
   ScratchFolder::WriteText(data / "jsb.sqlite", "old");
   // The migration writes its values without a flush; a kill before any pause or quit loses them all, so the next
   // start migrates again from scratch.
-  const HeadlessRun run = RunHeadless(data, std::string(kOpenMain) + "kill\nstart\n" + kOpenMain + "dump\nfrobnicate\n");
+  const HeadlessRun run = RunHeadless(data, kOpenMain + "kill\nstart\n" + kOpenMain + "dump\nfrobnicate\n");
   EXPECT_EQ(run.exitCode, 2);
   ASSERT_EQ(run.dumps.size(), 1u);
   EXPECT_EQ(Setting(run.LastDump(), "money"), 10000);
@@ -144,7 +139,7 @@ TEST(StartupEndToEnd, KilledAppKeepsOnlyWhatWasWrittenAndBadScriptsAreReported) 
 // The debug row belongs to a developer's start only, and stays with it through the app's restarts; a player's game
 // scene has no Debug object at all (not a hidden one), so pressing a debug control is a script error.
 TEST(StartupEndToEnd, OnlyADebugStartBuildsTheDebugRowAndItOutlivesRestartAndKill) {
-  const std::string relaunches = std::string(kOpenMain) + "list\nrestart\n" + kOpenMain + "list\nkill\nstart\n" +
+  const std::string relaunches = kOpenMain + "list\nrestart\n" + kOpenMain + "list\nkill\nstart\n" +
                                  kOpenMain + "list\npress Main/Canvas/SafeArea/Debug/SpeedButton\nrelease\n";
   struct Case {
     const char* options;
@@ -177,7 +172,7 @@ TEST(StartupEndToEnd, OnlyADebugStartBuildsTheDebugRowAndItOutlivesRestartAndKil
 
 TEST(StartupEndToEnd, DebugTitleButtonGoesBackToTheTitleASecondLater) {
   ScratchFolder folder;
-  const HeadlessRun run = RunHeadless(folder / "data", std::string(kOpenMain) +
+  const HeadlessRun run = RunHeadless(folder / "data", kOpenMain +
                                                            "click Main/Canvas/SafeArea/Debug/TitleButton\n"
                                                            "wait 0.5\ndump\nwait 1\ndump\n",
                                        kNow, "--debug");
@@ -256,7 +251,7 @@ TEST(StartupEndToEnd, SecondGameOnAFolderInUseIsRefusedAndTouchesNothing) {
   ASSERT_TRUE(first.DumpAndWait()) << first.Output();
   const auto before = Snapshot(data);
 
-  const HeadlessRun second = RunHeadless(data, std::string(kOpenMain) + "dump\n");
+  const HeadlessRun second = RunHeadless(data, kOpenMain + "dump\n");
   EXPECT_EQ(second.exitCode, 1);
   EXPECT_TRUE(Mentions(second.lines, "\"" + data.string() + "\" is in use")) << second.lines.size();
   EXPECT_TRUE(second.dumps.empty());
@@ -277,7 +272,7 @@ TEST(StartupEndToEnd, OneBadSettingCostsThatSettingOnlyAndTheOriginalIsKept) {
       "{\n\"gem\": {\"t\":\"int\",\"v\":30},\n\"money\": {\"t\":\"int\",\"v\":500},\n"
       "\"seSource.mute\": {\"t\":\"int\",\"v\":\"on\"},\n\"tutrialNum\": {\"t\":\"int\",\"v\":4}\n}\n";
   ScratchFolder::WriteText(data / "settings.json", original);
-  const HeadlessRun run = RunHeadless(data, std::string(kOpenMain) + "dump\n");
+  const HeadlessRun run = RunHeadless(data, kOpenMain + "dump\n");
   ASSERT_EQ(run.exitCode, 0);
   const auto& dump = run.LastDump();
   EXPECT_EQ(Setting(dump, "tutrialNum"), 4) << "no restart of the tutorial, no wipe";
@@ -294,7 +289,7 @@ TEST(StartupEndToEnd, PipesAtTheStorePathsDoNotHoldUpTheStart) {
   std::filesystem::create_directories(data);
   ASSERT_EQ(::mkfifo((data / "settings.json").c_str(), 0600), 0);
   ASSERT_EQ(::mkfifo(SaveFileIn(data).c_str(), 0600), 0);
-  const HeadlessRun run = RunHeadless(data, std::string(kOpenMain) + "dump\n");
+  const HeadlessRun run = RunHeadless(data, kOpenMain + "dump\n");
   ASSERT_EQ(run.exitCode, 0) << "124: the start hung";
   EXPECT_EQ(run.LastDump()["scene"], "Main");
   for (const auto& kept : {data / "settings.json.broken-1", std::filesystem::path(SaveFileIn(data).string() + ".broken-1")}) {
