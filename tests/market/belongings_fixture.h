@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/item_scene_fixture.h"
+#include "market/mat_row_fixture.h"
 #include "market/belonging_item_button.h"
 #include "platform/button.h"
 #include "market/belonging_view_manager.h"
@@ -21,15 +22,7 @@ class BelongingsSceneTest : public ItemSceneTest {
     engine.templates().Register(MatTemplate::Name, &MatTemplate::Build);
     engine.templates().Register(BelongingItemButtonTemplate::Name, &BelongingItemButtonTemplate::Build);
     extraBuild = [this](Scene& scene, GameObject& system) {
-      auto& mats = system.AddComponent<SaleBoxManager>();
-      mats.SetExecutionOrder(-50);
-      mats.itemDataBase = &items;
-      GameObject& row = scene.CreateRoot("Market");
-      for (int i = 0; i < 6; ++i) {
-        GameObject* mat = engine.templates().Instantiate(MatTemplate::Name, row);
-        mat->SetName("Mat" + std::to_string(i));
-        mats.saleBoxList.push_back(mat->GetComponent<SaleBox>());
-      }
+      BuildMatRow(engine, scene, system, items);
       auto& view = system.AddComponent<BelongingViewManager>();
       view.SetExecutionOrder(-40);
       GameObject& panel = scene.CreateRoot("Belongings");

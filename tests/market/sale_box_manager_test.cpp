@@ -7,6 +7,7 @@
 
 #include "catalogue/item_controller.h"
 #include "catalogue/item_scene_fixture.h"
+#include "market/mat_row_fixture.h"
 #include "market/sale_box.h"
 #include "platform/text.h"
 #include "scenes/main/mat_template.h"
@@ -20,15 +21,7 @@ class SaleBoxManagerTest : public ItemSceneTest {
     ItemSceneTest::SetUp();
     engine.templates().Register(MatTemplate::Name, &MatTemplate::Build);
     extraBuild = [this](Scene& scene, GameObject& system) {
-      auto& mats = system.AddComponent<SaleBoxManager>();
-      mats.SetExecutionOrder(-50);
-      mats.itemDataBase = &items;
-      GameObject& row = scene.CreateRoot("Market");
-      for (int i = 0; i < 6; ++i) {
-        GameObject* mat = engine.templates().Instantiate(MatTemplate::Name, row);
-        mat->SetName("Mat" + std::to_string(i));
-        mats.saleBoxList.push_back(mat->GetComponent<SaleBox>());
-      }
+      BuildMatRow(engine, scene, system, items);
     };
   }
 
