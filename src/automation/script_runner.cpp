@@ -12,6 +12,7 @@
 #include "automation/game_state_dump.h"
 #include "automation/script_number.h"
 #include "platform/button.h"
+#include "platform/file_write_queue.h"
 #include "platform/image.h"
 #include "platform/purchases.h"
 #include "platform/recording_audio.h"
@@ -443,6 +444,9 @@ bool ScriptRunner::List(const Line&) {
 }
 
 bool ScriptRunner::Dump(const Line&) {
+  // A dump is a checkpoint a test compares the data folder against, so the writes the game handed over so far
+  // land first; the game itself never waits for the disk inside a frame.
+  FileWriteQueue::Shared().Drain();
   PrintState();
   return true;
 }
