@@ -9,6 +9,7 @@
 
 #include "catalogue/shopper_data_base.h"
 #include "market/market_scene_fixture.h"
+#include "platform/canvas.h"
 #include "platform/device_clock.h"
 #include "platform/image.h"
 #include "platform/toggle.h"
@@ -214,4 +215,17 @@ TEST_F(StoryTest, TheShopperCatalogueSwitchesAbove35AndTheVisitorIsNoShopper) {
   for (const GameObject* shopper : Shoppers()._currentShopperList) {
     EXPECT_NE(shopper->name(), std::to_string(visitorEntry));
   }
+}
+
+// The story screen of the game scene starts hidden; while it is shown the market is not what the player sees.
+TEST_F(StoryTest, TheStoryScreenCoversTheMarketWhileShown) {
+  StartWith(4, 0, std::nullopt);
+  TabPanelManager& tabs = *TabPanelManager::Instance();
+  ASSERT_NE(tabs.storyCanvas, nullptr);
+  GameObject& screen = Object("Main/Canvas/SafeArea/Story");
+  EXPECT_EQ(&tabs.storyCanvas->gameObject(), &screen);
+  EXPECT_FALSE(screen.activeSelf());
+  EXPECT_TRUE(tabs.isSaleScene());
+  screen.SetActive(true);
+  EXPECT_FALSE(tabs.isSaleScene());
 }
