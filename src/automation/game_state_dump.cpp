@@ -16,10 +16,13 @@
 #include "market/sale_box_manager.h"
 #include "market/shopper_dolly_cart.h"
 #include "market/shopper_manager.h"
+#include "platform/image.h"
 #include "platform/scene.h"
 #include "platform/scene_manager.h"
 #include "scenes/main_scene.h"
 #include "state/player_parameter.h"
+#include "story/story_character.h"
+#include "story/story_manager.h"
 
 namespace {
 
@@ -119,6 +122,26 @@ Json ShoppersJson(const ShopperManager& shoppers) {
   return j;
 }
 
+// The visitor as the player sees it: whether it stands in the market, whom it stands for and the pictures it wears.
+Json StoryJson(const StoryManager& story) {
+  Json j;
+  j["wholeStoryNum"] = story.wholeStoryNum.Value();
+  j["isMissionAccepted"] = story.isMissionAccepted.Value();
+  const StoryCharacter* visitor = story.storyCharacter;
+  Json v;
+  // Like a mat, the visitor of a closed tab still reads shown: it stands in the market, out of sight.
+  v["shown"] = visitor != nullptr && visitor->gameObject().activeSelf();
+  const bool assigned = visitor != nullptr && visitor->characterName != CharacterName::Null;
+  v["character"] = assigned ? Json(std::string(CharacterNameText(visitor->characterName))) : Json(nullptr);
+  Json pictures = Json::array();
+  if (visitor != nullptr) {
+    for (const Image* image : visitor->charactorImage) pictures.push_back(image != nullptr ? image->sprite : "");
+  }
+  v["pictures"] = pictures;
+  j["visitor"] = v;
+  return j;
+}
+
 }  // namespace
 
 std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& scenes) {
@@ -133,5 +156,6 @@ std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& sc
   if (const AreaManager* areas = Manager<AreaManager>(scenes)) game["district"] = DistrictJson(*areas);
   if (items != nullptr) game["collection"] = CollectionJson(*items);
   if (const ShopperManager* shoppers = Manager<ShopperManager>(scenes)) game["shoppers"] = ShoppersJson(*shoppers);
+  if (const StoryManager* story = Manager<StoryManager>(scenes)) game["story"] = StoryJson(*story);
   return game;
 }

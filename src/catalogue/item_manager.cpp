@@ -37,6 +37,7 @@
 #include "state/save_file.h"
 #include "state/saved_date_time.h"
 #include "state/save_store.h"
+#include "story/story_manager.h"
 #include "tutorial/tab_panel_manager.h"
 #include "tutorial/tutrial_manager.h"
 
@@ -568,6 +569,7 @@ void ItemManager::RoteryItems() {
   const PlayerParameter* player = PlayerParameter::Instance();
   const std::int32_t collectors = player != nullptr ? player->numOfCollector.Value() : 0;
   const std::int32_t yield = player != nullptr ? player->getItemYield.Value() : 0;
+  const StoryManager* story = StoryManager::Instance();
   const std::vector<const Item*> areaItems =
       areaManager != nullptr ? Items().AreaItemList(areaManager->currentAreaName) : std::vector<const Item*>{};
   float total = 0.0f;
@@ -586,6 +588,8 @@ void ItemManager::RoteryItems() {
       sum += proverbility[static_cast<std::size_t>(k)];
       if (r <= sum) ++rarity;
     }
+    // Until the first episode is cleared every draw is common goods: the first visitor asks for one of them.
+    if (story != nullptr && story->wholeStoryNum.Value() == 0) rarity = 1;
     auto found = std::find_if(areaItems.begin(), areaItems.end(),
                               [rarity](const Item* item) { return item->Rarity() == rarity; });
     if (found == areaItems.end()) {

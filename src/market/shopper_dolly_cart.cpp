@@ -112,5 +112,6 @@ void ShopperDollyCart::BuyItem() {
   ++numOfStopPoint;
   SetNextTargetSaleBox();
   buyFlag = existNextTargetSaleBox();
-  // The tutorial's wait for its first sale (isSold) is not in the game yet.
+  // Every stop, with or without a sale: the selling lesson waits for the first shopper to have stood at a mat.
+  if (TutrialManager* tutorial = TutrialManager::Instance(); tutorial != nullptr) tutorial->isSold = true;
 }

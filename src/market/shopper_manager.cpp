@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/shopper_data_base.h"
 #include "market/shopper_controller.h"
 #include "market/shopper_dolly_cart.h"
@@ -15,6 +16,8 @@
 #include "presentation/sound_manager.h"
 #include "state/player_parameter.h"
 #include "state/save_store.h"
+#include "story/story_character.h"
+#include "story/story_manager.h"
 #include "tutorial/tutrial_manager.h"
 
 namespace {
@@ -26,8 +29,9 @@ constexpr int kStandInB = 8;
 }  // namespace
 
 const ShopperDataBase* ShopperManager::ShopperDataBaseInUse() const {
-  // The story counter lives with the story, which the market does not have yet: the early catalogue until then.
-  return _shopperDataBase[0];
+  const StoryManager* story = StoryManager::Instance();
+  const bool late = story != nullptr && story->wholeStoryNum.Value() > Catalogue::kLastStoryNumOfFirstShoppers;
+  return _shopperDataBase[late ? 1 : 0];
 }
 
 void ShopperManager::InitializeCountToSameShopper() {
@@ -78,8 +82,7 @@ void ShopperManager::GenerateShopper() {
     Log::Error("ShopperManager: no shopperParent, no shopper comes");
     return;
   }
-  // The visiting story character is not in the market yet: no entry is swapped until it is.
-  const int pick = PickShopperIndex(CharacterName::Null);
+  const int pick = PickShopperIndex(_storyCharacter != nullptr ? _storyCharacter->characterName : CharacterName::Null);
   if (pick < 0) return;
   const Shopper& entry = ShopperDataBaseInUse()->ShopperLists()[static_cast<std::size_t>(pick)];
   GameObject* shopper = engine().templates().Instantiate(entry.shopperTemplate, *shopperParent);

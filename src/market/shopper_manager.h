@@ -13,6 +13,7 @@
 class GameObject;
 class SaleCoinHop;
 class ShopperDataBase;
+class StoryCharacter;
 
 // Brings shoppers into the market and owns the tunables their walk reads. A spawn task waits the interval give or
 // take the spread, then copies one catalogue entry's template under `shopperParent`:
@@ -28,6 +29,8 @@ class ShopperManager : public SingletonComponent<ShopperManager> {
  public:
   // [0] while the story counter is 35 or less, [1] once it is above.
   std::array<const ShopperDataBase*, 2> _shopperDataBase{};
+  // The visitor in the market: its character never walks by as an ordinary shopper while assigned to it.
+  StoryCharacter* _storyCharacter = nullptr;
   GameObject* shopperParent = nullptr;
   TaskHandle _shopperTask;
   std::vector<GameObject*> _currentShopperList;
@@ -54,7 +57,8 @@ class ShopperManager : public SingletonComponent<ShopperManager> {
   static constexpr float IntervalStep = 0.15625F;
   static constexpr double FeverSeconds = 20.0;
 
-  // The catalogue in use, read afresh at every use (C++ keeps the class's own name for the record type).
+  // The catalogue in use, read afresh at every use from the story's progress (C++ keeps the class's own name for
+  // the record type).
   const ShopperDataBase* ShopperDataBaseInUse() const;
   void InitializeCountToSameShopper();
   void StartShopperTask();

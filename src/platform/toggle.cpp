@@ -31,9 +31,20 @@ void Toggle::OnDestroyed() {
   if (group != nullptr) group->Unregister(*this);
 }
 
-void Toggle::OnPointerClick(const PointerEvent&) { SimulateClick(); }
+void Toggle::OnPointerDown(const PointerEvent&) { SimulatePress(); }
+
+void Toggle::OnPointerClick(const PointerEvent&) { Flip(); }
+
+void Toggle::SimulatePress() {
+  if (IsActiveAndEnabled()) onPress.Invoke();
+}
 
 void Toggle::SimulateClick() {
+  SimulatePress();
+  Flip();
+}
+
+void Toggle::Flip() {
   if (!interactable || !IsActiveAndEnabled()) return;
   if (group != nullptr && !group->allowSwitchOff) {
     SetIsOn(true);

@@ -5,14 +5,19 @@
 class ToggleGroup;
 
 // An on/off control. A click flips it (inside a group, a click only turns it on unless the group allows all off).
-// `onValueChanged` fires on every real change.
+// `onValueChanged` fires on every real change. `onPress` fires when the pointer goes down on it, interactable or
+// not: a tab that is already on takes no click, yet a finger on it is still heard.
 class Toggle : public PointerHandler {
  public:
-  Toggle() { onValueChanged.SetOwner(*this, "onValueChanged"); }
+  Toggle() {
+    onValueChanged.SetOwner(*this, "onValueChanged");
+    onPress.SetOwner(*this, "onPress");
+  }
 
   bool interactable = true;
   ToggleGroup* group = nullptr;
   Event<bool> onValueChanged;
+  Event<> onPress;
 
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on);
@@ -20,8 +25,12 @@ class Toggle : public PointerHandler {
   void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
   void SetGroup(ToggleGroup* newGroup);
 
+  bool WantsPress() const override { return true; }
   bool WantsClick() const override { return true; }
+  void OnPointerDown(const PointerEvent&) override;
   void OnPointerClick(const PointerEvent&) override;
+  // What the headless driver and tests do: the finger going down on it, or a full click (down, then the flip).
+  void SimulatePress();
   void SimulateClick();
 
  protected:
@@ -29,5 +38,7 @@ class Toggle : public PointerHandler {
   void OnDestroyed() override;
 
  private:
+  void Flip();
+
   bool isOn_ = false;
 };

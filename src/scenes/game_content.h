@@ -4,12 +4,14 @@
 #include "catalogue/catalogue.h"
 #include "platform/app_settings.h"
 #include "scenes/scene_values.h"
+#include "story/story_order.h"
 
 // Everything the designers ship that the scenes are built from: catalogues, scene values and the app's identity.
 struct GameContent {
   Catalogue catalogue;
   SceneValues values;
   AppSettings settings;
+  StoryOrder storyOrder;
 
   // Reads it all from the game's data folder; throws (naming file and field) on bad data.
   static GameContent Load(const std::filesystem::path& assetDir);

@@ -10,6 +10,7 @@
 #include "platform/object_tweens.h"
 #include "platform/toggle.h"
 #include "presentation/sound_manager.h"
+#include "story/library_manager.h"
 
 namespace {
 
@@ -76,6 +77,12 @@ void TabPanelManager::OnStart() {
   if (Toggle* sale = Tab(kSaleTab); sale != nullptr) {
     reactions_.Add(sale->onValueChanged.Subscribe([this](bool isOn) { OnSaleTab(isOn); }));
     OnSaleTab(sale->isOn());
+  }
+  if (Toggle* library = Tab(kLibraryTab); library != nullptr) {
+    // On the press itself, even with the library already in view: the library always opens on its first panel.
+    reactions_.Add(library->onPress.Subscribe([] {
+      if (LibraryManager* panels = LibraryManager::Instance(); panels != nullptr) panels->InitializePanels();
+    }));
   }
   for (std::size_t i = 0; i < toggle.size(); ++i) {
     if (toggle[i] == nullptr) continue;

@@ -13,7 +13,8 @@ class Toggle;
 // shop, 3 the library. The toggles are one group, so switching one on switches the one in view off; which screen
 // each tab shows is wired by the scene. This manager reacts to the switches (the tab in view cannot be pressed
 // again, a tap sound and a punch of the tab, the market's waiting announcements, the collection screen's sorting
-// layer), tells other managers which screen is in view, and lets the tutorial decide which tabs take touches.
+// layer, the library back on its first panel at every press of its tab), tells other managers which screen is in
+// view, and lets the tutorial decide which tabs take touches.
 //   if (TabPanelManager::Instance()->isSaleScene()) DialogManager::Instance()->DequeueDialogQueue();
 //   TabPanelManager::Instance()->ActivateRaycastTarget(0);  // only the collection tab answers the finger
 class TabPanelManager : public SingletonComponent<TabPanelManager> {

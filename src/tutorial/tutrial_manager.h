@@ -8,6 +8,8 @@ class ForCocosUserDialog;
 // Its start also puts up the notice for a player moved over from the previous version, once per installation.
 class TutrialManager : public SingletonComponent<TutrialManager> {
  public:
+  // A shopper has finished a stop at a mat since the scene started (set by every stop, sale or not).
+  bool isSold = false;
   ForCocosUserDialog* forCocosUserDialog = nullptr;
 
   // Read from the store at every call: the lessons move it on while the game runs.

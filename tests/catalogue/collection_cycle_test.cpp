@@ -23,6 +23,7 @@
 #include "presentation/dialog_motion.h"
 #include "presentation/sound_manager.h"
 #include "state/saved_date_time.h"
+#include "story/story_manager.h"
 #include "tutorial/tab_panel_manager.h"
 
 namespace {
@@ -74,6 +75,7 @@ class CollectionCycleTest : public ItemSceneTest {
       rare.push_back(items.Add(item));
     }
     engine.SetDeviceClock(DeviceClock::Manual(At("2026/01/01 09:00:00")));
+    SaveStore::SetInt("wholeStoryNum", 1);
     extraBuild = [this](Scene& scene, GameObject& system) { BuildCollection(scene, system); };
   }
 
@@ -82,6 +84,8 @@ class CollectionCycleTest : public ItemSceneTest {
     sound.SetExecutionOrder(-95);
     sound.bgm = {10, 11, 12, 13, 14};
     sound.se = {20, 21, 22, 23, 24, 25, 26};
+    // The story's progress decides the lottery's first draws; the fixture's player is past the first episode.
+    system.AddComponent<StoryManager>().SetExecutionOrder(-65);
     auto& tabs = system.AddComponent<TabPanelManager>();
     GameObject& bar = scene.CreateRoot("Tabs");
     auto& group = bar.AddComponent<ToggleGroup>();
@@ -236,20 +240,25 @@ TEST_F(CollectionCycleTest, TheCountdownShowsZeroForASecondThenCompletes) {
   EXPECT_FALSE(Items().collectionTask.Running());
 }
 
-// Each weight table puts the draw in one entry; entry e gives rarity 6 − e.
+// Each weight table puts the draw in one entry; entry e gives rarity 6 − e. Until the first story episode is cleared
+// every draw is of rarity 1, whatever the weights.
 TEST_F(CollectionCycleTest, TheLotteryDrawsTheRarityOfTheWeightedEntry) {
   struct Case {
     std::vector<float> weights;
+    int storyCleared;
     int rarity;
   };
   const Case cases[] = {
-      {{1, 0, 0, 0, 0, 0}, 6},
-      {{0, 0, 1, 0, 0, 0}, 4},
-      {{0, 0, 0, 0, 0, 1}, 1},
+      {{1, 0, 0, 0, 0, 0}, 1, 6},
+      {{0, 0, 1, 0, 0, 0}, 1, 4},
+      {{0, 0, 0, 0, 0, 1}, 1, 1},
+      {{1, 0, 0, 0, 0, 0}, 0, 1},
+      {{0, 0, 1, 0, 0, 0}, 0, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.rarity);
+    SCOPED_TRACE(std::to_string(c.rarity) + " with episodes cleared: " + std::to_string(c.storyCleared));
     Weights(c.weights);
+    SaveStore::SetInt("wholeStoryNum", c.storyCleared);
     Start();
     Current(AreaName::新宿);
     Player().numOfCollector.SetValue(4);

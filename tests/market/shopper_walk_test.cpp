@@ -15,6 +15,7 @@
 #include "platform/toggle.h"
 #include "platform/tween_runner.h"
 #include "tutorial/tab_panel_manager.h"
+#include "tutorial/tutrial_manager.h"
 
 namespace {
 
@@ -122,6 +123,23 @@ TEST_F(ShopperWalkTest, AShopperStopsBelowItsMatBuysOnceAndLeavesAtThePathsEnd) 
                   ShopperDollyCart::StopWindow * unitLength);
       EXPECT_EQ(Mat(0).numOfItemsInSaleBox.Value(), 4);
     }
+  }
+}
+
+// The end of every stop tells the tutorial a shopper has stood at a mat, whether it bought or found the mat emptied
+// meanwhile; before any stop the tutorial has heard nothing.
+TEST_F(ShopperWalkTest, EveryStopAtAMatTellsTheTutorialSaleOrNot) {
+  for (const bool emptied : {false, true}) {
+    SCOPED_TRACE(emptied ? "the mat emptied meanwhile" : "a sale");
+    Start(4, 1, {{2, 3}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}});
+    const TutrialManager& tutorial = *TutrialManager::Instance();
+    ShopperDollyCart& cart = Cart(OneShopper());
+    ASSERT_TRUE(cart.buyFlag);
+    if (emptied) Mat(0).numOfItemsInSaleBox.SetValue(0);
+    EXPECT_FALSE(tutorial.isSold);
+    cart.BuyItem();
+    EXPECT_TRUE(tutorial.isSold);
+    EXPECT_EQ(Mat(0).numOfItemsInSaleBox.Value(), emptied ? 0 : 2);
   }
 }
 

@@ -218,3 +218,31 @@ TEST_F(UiTest, TogglesOutliveTheirDestroyedGroupAndWorkAlone) {
   first.DestroySelf();
   engine.Step(1.0 / 60);
 }
+
+// The finger going down on a toggle is heard at once, and also on a toggle that takes no click (a tab already in
+// view); a click that flips the toggle is heard as a press first. A hidden toggle hears nothing.
+TEST_F(UiTest, ATogglesPressIsHeardOnThePointerDownEvenWhenItTakesNoClick) {
+  GameObject& tab = Panel(nullptr, "Tab", {100, 100, 100, 100});
+  auto& toggle = tab.AddComponent<Toggle>();
+  std::vector<std::string> heard;
+  auto pressed = toggle.onPress.Subscribe([&] { heard.push_back("press"); });
+  auto changed = toggle.onValueChanged.Subscribe([&](bool on) { heard.push_back(on ? "on" : "off"); });
+
+  engine.pointer().QueueDown({150, 150});
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(heard, (std::vector<std::string>{"press"}));
+  engine.pointer().QueueUp({150, 150});
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(heard, (std::vector<std::string>{"press", "on"}));
+
+  heard.clear();
+  toggle.interactable = false;
+  Tap({150, 150});
+  EXPECT_EQ(heard, (std::vector<std::string>{"press"}));
+
+  heard.clear();
+  tab.SetActive(false);
+  toggle.SimulatePress();
+  toggle.SimulateClick();
+  EXPECT_TRUE(heard.empty());
+}

@@ -59,6 +59,16 @@ class MainSceneTest : public ::testing::Test {
     return all;
   }
 
+  // The warnings and errors logged so far. A fresh installation's scene builds without any; the decisions the game
+  // logs on the way (no story visitor before the tutorial's mat lesson, say) are information only.
+  std::vector<std::string> Complaints() const {
+    std::vector<std::string> complaints;
+    for (const LogLine& line : log_.Lines()) {
+      if (line.level != LogLevel::Info) complaints.push_back(line.text);
+    }
+    return complaints;
+  }
+
   static GameContent* content_;
   ScratchFolder folder_;
   std::unique_ptr<SettingsStore> store_;
@@ -129,7 +139,7 @@ TEST_F(MainSceneTest, TheObjectsScriptsNameStandAtTheirPathsWithTheirTexts) {
     EXPECT_NE(o->GetComponent<Button>(), nullptr) << button;
     EXPECT_GT(o->WorldRect().width, 0.0f) << button;
   }
-  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+  EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 TEST_F(MainSceneTest, EveryNamedTemplateMakesACopyUnderTheParentItIsGiven) {
@@ -143,7 +153,7 @@ TEST_F(MainSceneTest, EveryNamedTemplateMakesACopyUnderTheParentItIsGiven) {
     EXPECT_EQ(copy->parent(), &parent) << name;
   }
   EXPECT_EQ(parent.ChildCount(), names.size());
-  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+  EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 TEST_F(MainSceneTest, SharedDialogsStartHiddenAndOpenOnTopWithPressableButtons) {
@@ -186,7 +196,7 @@ TEST_F(MainSceneTest, SharedDialogsStartHiddenAndOpenOnTopWithPressableButtons) 
   }
   EXPECT_EQ(engine.scenes().Find<TutrialManager>()->forCocosUserDialog,
             engine.scenes().FindObject(layer + "ForCocosUserDialog")->GetComponent<ForCocosUserDialog>());
-  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+  EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 TEST_F(MainSceneTest, EachTabShowsItsOwnScreenAndHidesTheOthers) {
@@ -225,5 +235,5 @@ TEST_F(MainSceneTest, EachTabShowsItsOwnScreenAndHidesTheOthers) {
   engine.pointer().QueueUp(centre);
   engine.Step(1.0 / 60);
   EXPECT_EQ(shown(), "Hunting");
-  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+  EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }

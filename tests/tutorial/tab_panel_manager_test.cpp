@@ -17,6 +17,7 @@
 #include "platform/toggle_group.h"
 #include "presentation/sound_manager.h"
 #include "state/save_store.h"
+#include "story/library_manager.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -56,6 +57,12 @@ class TabPanelManagerTest : public ::testing::Test {
       tabs->gemShopCanvas = &gemShop->AddComponent<Canvas>();
       story->SetActive(false);
       gemShop->SetActive(false);
+      library = &system.AddComponent<LibraryManager>();
+      GameObject& shelf = scene.CreateRoot("Library");
+      library->librarySelectPanel = &shelf.CreateChild("LibrarySelectPanel");
+      library->characterSelectPanel = &shelf.CreateChild("CharacterSelectPanel");
+      library->storySelectPanel = &shelf.CreateChild("StorySelectPanel");
+      library->itemSelectPanelObject = &shelf.CreateChild("ItemSelectPanel");
     });
     engine.scenes().LoadSceneNow("Main");
     engine.Step(1.0 / 60);
@@ -77,6 +84,7 @@ class TabPanelManagerTest : public ::testing::Test {
   TabPanelManager* tabs = nullptr;
   GameObject* story = nullptr;
   GameObject* gemShop = nullptr;
+  LibraryManager* library = nullptr;
 };
 
 }  // namespace
@@ -185,4 +193,33 @@ TEST_F(TabPanelManagerTest, TheTutorialChoosesWhichTabsTakeTouches) {
   EXPECT_EQ(touchable(), "0000");
   tabs->ActivateAllRaycastTarget(true);
   EXPECT_EQ(touchable(), "1111");
+}
+
+// The finger going down on the library tab opens the library on its first panel, also when the library is already
+// in view (its tab takes no click then); the other tabs leave the library's panels alone.
+TEST_F(TabPanelManagerTest, PressingTheLibraryTabAlwaysOpensTheLibraryOnItsFirstPanel) {
+  Start();
+  const auto shown = [this] {
+    std::string panels;
+    for (const GameObject* panel : {library->librarySelectPanel, library->characterSelectPanel,
+                                    library->storySelectPanel, library->itemSelectPanelObject}) {
+      panels += panel->activeSelf() ? "1" : "0";
+    }
+    return panels;
+  };
+  library->ShowPanel(LibraryManager::PanelName::StorySelectPanel);
+  EXPECT_EQ(shown(), "0010");
+  for (const int other : {TabPanelManager::kHuntingTab, TabPanelManager::kShopTab}) {
+    TabAt(other).SimulatePress();
+    EXPECT_EQ(shown(), "0010") << other;
+  }
+  TabAt(TabPanelManager::kLibraryTab).SimulateClick();
+  ASSERT_TRUE(TabAt(TabPanelManager::kLibraryTab).isOn());
+  EXPECT_EQ(shown(), "1000");
+
+  library->ShowPanel(LibraryManager::PanelName::ItemSelectPanel);
+  EXPECT_EQ(shown(), "0001");
+  ASSERT_FALSE(TabAt(TabPanelManager::kLibraryTab).interactable);
+  TabAt(TabPanelManager::kLibraryTab).SimulatePress();
+  EXPECT_EQ(shown(), "1000");
 }

@@ -8,12 +8,15 @@
 #include "scenes/main/goods_dialog_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/hunting_place_panel.h"
+#include "scenes/main/library_panel.h"
 #include "scenes/main/main_build_context.h"
 #include "scenes/main/market_panel.h"
 #include "scenes/main/mascot_panel.h"
 #include "scenes/main/screens_panel.h"
 #include "scenes/main/shoppers_panel.h"
+#include "scenes/main/story_panel.h"
 #include "scenes/main/tab_bar_panel.h"
+#include "scenes/main/visitor_panel.h"
 
 namespace {
 
@@ -31,7 +34,10 @@ constexpr PanelBuilder kPanels[] = {
     &HuntingPlacePanel::Build,
     &DebugPanel::Build,
     &TabBarPanel::Build,
+    &VisitorPanel::Build,
+    &LibraryPanel::Build,
     &BelongingPanel::Build,
+    &StoryPanel::Build,
     &CollectionPanel::BuildBadge,
     &DialogPanel::Build,
     &HuntingPlacePanel::BuildDialog,

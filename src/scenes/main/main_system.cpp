@@ -21,6 +21,8 @@
 #include "state/player_parameter.h"
 #include "state/scene_controller.h"
 #include "state/zem_debug.h"
+#include "story/library_manager.h"
+#include "story/story_manager.h"
 #include "tutorial/tab_panel_manager.h"
 #include "tutorial/tutrial_manager.h"
 
@@ -63,6 +65,8 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   items.generateItemInterval = collection.generateItemInterval;
   items.skipGemCost = collection.skipGemCost;
   items.itemBoxCellTemplate = BagCellTemplate::Name;
+  AddManager<StoryManager>(system, MainManager::StoryManager).initialTimeToNextAppearance =
+      content.values.story.initialTimeToNextAppearance;
   auto& areas = AddManager<AreaManager>(system, MainManager::AreaManager);
   areas.areaDataBase = &content.catalogue.areas;
   items.areaManager = &areas;
@@ -71,6 +75,7 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   dialogs.itemDataBase = &content.catalogue.items;
   AddManager<TabPanelManager>(system, MainManager::TabPanelManager);
   AddManager<BelongingViewManager>(system, MainManager::BelongingViewManager);
+  AddManager<LibraryManager>(system, MainManager::LibraryManager);
   AddManager<ConfettiManager>(system, MainManager::ConfettiManager);
   AddManager<TutrialManager>(system, MainManager::TutrialManager);
   AddManager<BackgroundManager>(system, MainManager::BackgroundManager).itemDataBase = &content.catalogue.items;
