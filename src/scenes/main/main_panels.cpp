@@ -12,6 +12,7 @@
 #include "scenes/main/market_panel.h"
 #include "scenes/main/mascot_panel.h"
 #include "scenes/main/screens_panel.h"
+#include "scenes/main/shop_panel.h"
 #include "scenes/main/shoppers_panel.h"
 #include "scenes/main/tab_bar_panel.h"
 
@@ -38,6 +39,7 @@ constexpr PanelBuilder kPanels[] = {
     &CollectionPanel::BuildDialogs,
     &GoodsDialogPanel::Build,
     &ShoppersPanel::WireDialogs,
+    &ShopPanel::Build,
 };
 
 }  // namespace
