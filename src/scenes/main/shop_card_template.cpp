@@ -12,7 +12,7 @@ namespace {
 constexpr Color kInk = Color::FromHex(0x3E2417);    // darkBrown
 constexpr Color kBrown = Color::FromHex(0x7A4A2C);  // brown
 constexpr Vec2 kIcon{96, 96};
-constexpr Vec2 kPlate{210, 80};
+constexpr Vec2 kPlate{220, 80};
 constexpr float kInset = 14;
 constexpr float kTextLeft = kInset + kIcon.x + 16;
 constexpr float kTextWidth = ShopCardTemplate::Size.x - kTextLeft - kPlate.x - kInset - 12;
@@ -26,7 +26,7 @@ GameObject& ShopCardTemplate::Build(GameObject& parent) {
   card.AddComponent<Button>();
   // Everything on the card lets touches through to the card itself, so the tutorial's switch covers it whole.
   UiBuilder::Decoration(card, "Icon", "", {0.0f, 0.5f}, kIcon, {kInset + kIcon.x / 2, 0});
-  Text& name = UiBuilder::Label(card, "Name", "", 28, kInk, {0.0f, 0.5f}, {kTextWidth, 42},
+  Text& name = UiBuilder::Label(card, "Name", "", 27, kInk, {0.0f, 0.5f}, {kTextWidth, 42},
                                 {kTextLeft + kTextWidth / 2, 20});
   name.bold = true;
   name.wrap = false;
@@ -39,8 +39,8 @@ GameObject& ShopCardTemplate::Build(GameObject& parent) {
   GameObject& plate = UiBuilder::Decoration(card, "Price", "ui_button_green", {1.0f, 0.5f}, kPlate,
                                             {-kInset - kPlate.x / 2, 0})
                           .gameObject();
-  UiBuilder::Decoration(plate, "Currency", "ui_coin", {0.0f, 0.5f}, {44, 44}, {34, 4});
-  Text& price = UiBuilder::Label(plate, "Text", "", 28, Color::White(), {1.0f, 0.5f}, {156, 56}, {-86, 4});
+  UiBuilder::Decoration(plate, "Currency", "ui_coin", {0.0f, 0.5f}, {38, 38}, {30, 4});
+  Text& price = UiBuilder::Label(plate, "Text", "", 26, Color::White(), {1.0f, 0.5f}, {166, 56}, {-89, 4});
   price.bold = true;
   price.wrap = false;
   price.outlineColor = kInk;
