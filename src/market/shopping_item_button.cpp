@@ -17,7 +17,14 @@ void ShoppingItemButton::OnCreate() {
   ResistOkButton();
 }
 
-void ShoppingItemButton::OnEnable() { Initialize(); }
+// A shop in view when the scene opens is shown before the counters are loaded: its first Initialize waits for the
+// start step, which comes after the managers' (an offer hidden on unloaded counters would stay hidden).
+void ShoppingItemButton::OnEnable() {
+  const PlayerParameter* player = PlayerParameter::Instance();
+  if (player != nullptr && player->HasStarted()) Initialize();
+}
+
+void ShoppingItemButton::OnStart() { Initialize(); }
 
 void ShoppingItemButton::ResistOkButton() {
   if (yesNoDialog == nullptr || dialogOkButton == nullptr || okRoute_.IsResisted()) return;

@@ -46,6 +46,7 @@ class ShoppingItemButton : public Component {
  protected:
   void OnCreate() override;
   void OnEnable() override;
+  void OnStart() override;
 
   // What the offer is paid with, the question it asks, and the purchase itself (which answers the result message).
   virtual bool PaysWithGem() const { return false; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "market/gem_item_button.h"
@@ -283,6 +284,25 @@ TEST_F(UpgradeShopTest, InTutorialRaycastModeOnlyTheMatOfferTakesTaps) {
   Run(0.5);
   EXPECT_TRUE(Shown(kQuestion));
   EXPECT_EQ(TextAt(kQuestion + "/Panel/Text"), "渋谷に進出しますか？");
+}
+
+// The designers may open the game on the shop's tab: the offers then show the stored counters, not the unloaded ones.
+TEST_F(UpgradeShopTest, AShopInViewWhenTheSceneOpensShowsTheStoredCounters) {
+  static const std::unique_ptr<GameContent> shopFirst = [] {
+    auto content = std::make_unique<GameContent>(GameContent::Load(YAMIKIN_DEFAULT_ASSET_DIR));
+    content->values.tabs.firstTab = 2;
+    return content;
+  }();
+  engine.scenes().Register(MainScene::Name, [](Scene& scene) { MainScene::Build(scene, *shopFirst, false); });
+  SaveStore::SetInt("openedPlace", 2);
+  Start(4, 1);
+  Run(0.5);
+  ASSERT_TRUE(Shown(kSafe + "Screens/Shop"));
+  EXPECT_EQ(TextAt(kOffers + "NewAreaItemButton/Price/Text"), "620万円");
+  EXPECT_EQ(TextAt(kOffers + "NewAreaItemButton/Name"), "原宿に進出");
+  EXPECT_EQ(TextAt(kOffers + "NewItemBoxButton/Price/Text"), "5万円");
+  EXPECT_TRUE(Shown(kOffers + "GoldSabuButton"));
+  EXPECT_TRUE(Shown(kOffers + "OmamoriButton"));
 }
 
 TEST(GemItemButton, NamesItsPackByItsFingers) {
