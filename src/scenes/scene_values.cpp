@@ -65,11 +65,32 @@ void ReadShoppers(const JsonFields& group, SceneValues::Shoppers& shoppers) {
   for (std::size_t i = 0; i + 1 < flat.size(); i += 2) shoppers.pathWaypoints.push_back({flat[i], flat[i + 1]});
 }
 
-void ReadShop(const JsonFields& group, SceneValues::Shop& shop) {
-  shop.areaPrices = group.IntList("areaPrices", 1, 0);
-  shop.collecterPrices = group.IntList("collecterPrices", 1, 0);
-  shop.saleBoxPrices = group.IntList("saleBoxPrices", 1, 0);
+void ReadShop(const JsonFields& group, const SceneValues::Player& player, SceneValues::Shop& shop,
+              DataWarnings& warnings) {
   shop.capacityPrices = group.IntList("capacityPrices", 1, 0);
+  // The bag offer shows from level 1 until the bag is at its largest; each level it shows at needs its price.
+  if (player.addCapacityNum > 0 && player.initialCapacityOfItemBox < player.maxCapacityOfItemBox) {
+    const std::int32_t room = player.maxCapacityOfItemBox - player.initialCapacityOfItemBox;
+    const std::size_t levels = static_cast<std::size_t>((room + player.addCapacityNum - 1) / player.addCapacityNum);
+    if (shop.capacityPrices.size() < levels + 1) {
+      group.Fail("capacityPrices", "needs " + std::to_string(levels + 1) +
+                                       " entries (level 0 unused, then one per bag level below the largest bag), got " +
+                                       std::to_string(shop.capacityPrices.size()));
+    }
+  }
+  shop.title = group.String("title");
+  const JsonFields offers = group.Group("offers");
+  const std::pair<const char*, SceneValues::Shop::Offer*> kinds[] = {
+      {"NewAreaItemButton", &shop.newArea},         {"NewCollecterButton", &shop.newCollecter},
+      {"NewItemBoxButton", &shop.newItemBox},       {"AddCapacityOfItemBoxButton", &shop.addCapacity},
+      {"GoldSabuButton", &shop.goldSabu},           {"OmamoriButton", &shop.omamori}};
+  for (const auto& [name, offer] : kinds) {
+    const JsonFields fields = offers.Group(name);
+    offer->name = fields.String("name");
+    offer->caption = fields.String("caption");
+    fields.ReportUnknownFields(warnings);
+  }
+  offers.ReportUnknownFields(warnings);
 }
 
 }  // namespace
@@ -101,11 +122,7 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   values.fever.questionText = fever.String("questionText");
 
   const JsonFields shop = file.Group("shop");
-  ReadShop(shop, values.shop);
-  if (values.shop.saleBoxPrices.size() < static_cast<std::size_t>(values.market.saleBoxCount)) {
-    shop.Fail("saleBoxPrices", "needs a price for every mat count below market.saleBoxCount (" +
-                                   std::to_string(values.market.saleBoxCount) + " entries)");
-  }
+  ReadShop(shop, values.player, values.shop, warnings);
 
   const JsonFields story = file.Group("story");
   values.story.initialTimeToNextAppearance = story.Int("initialTimeToNextAppearance", 0);

@@ -58,11 +58,20 @@ struct SceneValues {
     std::int32_t needFingerNum = 0;
     std::string questionText;
   };
-  struct Shop {  // prices in 万円, indexed by the counter they raise
-    std::vector<std::int32_t> areaPrices;
-    std::vector<std::int32_t> collecterPrices;
-    std::vector<std::int32_t> saleBoxPrices;
+  struct Shop {  // the upgrade shop's screen
+    // The bag upgrade's prices in 万円, by the bag level the player has (the other offers' prices are fixed).
     std::vector<std::int32_t> capacityPrices;
+    std::string title;  // the banner over the offers
+    struct Offer {
+      std::string name;     // the offer's name; the district offer's "{area}" stands for the next district
+      std::string caption;  // one line on what it does
+    };
+    Offer newArea;
+    Offer newCollecter;
+    Offer newItemBox;
+    Offer addCapacity;
+    Offer goldSabu;
+    Offer omamori;
   };
   struct Story {
     std::int32_t initialTimeToNextAppearance = 0;  // seconds

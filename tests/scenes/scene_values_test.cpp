@@ -7,6 +7,9 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/designer_data_fixture.h"
+#include "market/new_area_item_button.h"
+#include "market/new_collecter_button.h"
+#include "market/new_item_box_button.h"
 #include "platform/data_error.h"
 
 namespace {
@@ -22,15 +25,11 @@ json ShippedJson() {
   return json::parse(text.str());
 }
 
-TEST(SceneValues, ShippedValuesLoadWithTheShopsFixedPriceLists) {
+TEST(SceneValues, ShippedValuesLoadWithTheBagUpgradesPriceList) {
   const SceneValues values = SceneValues::Load(kDataDir);
-  EXPECT_EQ(values.shop.areaPrices,
-            (std::vector<std::int32_t>{10, 120, 620, 1400, 2400, 6200, 11000, 19000, 29000, 53000, 79000, 130000,
-                                       240000, 410000, 650000, 1100000}));
-  EXPECT_EQ(values.shop.collecterPrices, (std::vector<std::int32_t>{0, 220, 3600, 38000, 190000, 540000}));
-  EXPECT_EQ(values.shop.saleBoxPrices, (std::vector<std::int32_t>{0, 5, 920, 14000, 110000, 310000, 910000}));
   EXPECT_EQ(values.shop.capacityPrices,
             (std::vector<std::int32_t>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150}));
+  EXPECT_EQ(values.shop.newArea.name, "{area}に進出");
   EXPECT_FLOAT_EQ(values.shoppers.initialIntervalToGenerateShopper, 4.0F);
   EXPECT_FLOAT_EQ(values.shoppers.probabilityToShopping, 0.5F);
   EXPECT_FLOAT_EQ(values.shoppers.probabilityToPurchase, 0.7F);
@@ -47,9 +46,10 @@ TEST(SceneValues, ShippedValuesFitTheShippedCatalogue) {
 
   // One price per district, collector and bag level the shop can sell. The mat list is read at the mats owned, so
   // its last entry (the price of a seventh mat) goes unused with the row of six.
-  EXPECT_EQ(values.shop.areaPrices.size(), catalogue.areas.AreaList().size());
-  EXPECT_EQ(values.shop.collecterPrices.size(), catalogue.collecters.CollecterList().size());
-  EXPECT_GE(values.shop.saleBoxPrices.size(), static_cast<std::size_t>(values.market.saleBoxCount));
+  const std::vector<std::int32_t> matPrices = NewItemBoxButton().priceList;
+  EXPECT_EQ(NewAreaItemButton().priceList.size(), catalogue.areas.AreaList().size());
+  EXPECT_EQ(NewCollecterButton().priceList.size(), catalogue.collecters.CollecterList().size());
+  EXPECT_GE(matPrices.size(), static_cast<std::size_t>(values.market.saleBoxCount));
   // The fever's intervals tell 2 to 6 mats apart: with the dearest mat bought, the fever must be at its fastest.
   EXPECT_EQ(values.market.saleBoxCount, 6);
   const int levels = (player.maxCapacityOfItemBox - player.initialCapacityOfItemBox) / player.addCapacityNum + 1;
@@ -66,8 +66,8 @@ TEST(SceneValues, ShippedValuesFitTheShippedCatalogue) {
   ASSERT_NE(firstRarityOne, nullptr);
   EXPECT_EQ(firstRarityOne->AssetName(), "tshirt1");
   EXPECT_GE(player.initialMoney + firstRarityOne->Value(),
-            values.shop.saleBoxPrices[static_cast<std::size_t>(player.initialSaleBoxNum)]);
-  EXPECT_LT(player.initialMoney, values.shop.saleBoxPrices[static_cast<std::size_t>(player.initialSaleBoxNum)])
+            matPrices[static_cast<std::size_t>(player.initialSaleBoxNum)]);
+  EXPECT_LT(player.initialMoney, matPrices[static_cast<std::size_t>(player.initialSaleBoxNum)])
       << "the lesson is that the sale pays for the mat";
 
   // One result box for each collector the player can ever have: bought ones plus 取り立て人の数 rewards.
@@ -120,11 +120,13 @@ TEST(SceneValues, MistakesNameFileGroupAndField) {
        R"(data/scene/main.json: collection: field "itemBoxMode": expected "Yamikin" or "TreasureHunt", got "Idle")"},
       {"/purchases/gemNum", json{10, 20, 30, 40, 50, 60},
        R"(data/scene/main.json: purchases: field "gemNum": expected exactly 5 entries, one per finger pack, got [10,20,30,40,50,60])"},
-      {"/shop/saleBoxPrices", json{0, 5},
-       R"(data/scene/main.json: shop: field "saleBoxPrices": needs a price for every mat count below market.saleBoxCount (6 entries))"},
+      {"/shop/capacityPrices", json{0, 5, 10},
+       R"(data/scene/main.json: shop: field "capacityPrices": needs 16 entries (level 0 unused, then one per bag level below the largest bag), got 3)"},
+      {"/shop/offers/OmamoriButton/caption", std::nullopt,
+       R"(data/scene/main.json: shop.offers.OmamoriButton: field "caption": missing (expected a non-empty text))"},
       {"/market/saleBoxCount", 7,
        R"(data/scene/main.json: market: field "saleBoxCount": expected an integer from 1 to 6, got 7)"},
-      {"/shop/areaPrices/3", -1, R"(data/scene/main.json: shop: field "areaPrices[3]": expected an integer ≥ 0, got -1)"},
+      {"/shop/capacityPrices/3", -1, R"(data/scene/main.json: shop: field "capacityPrices[3]": expected an integer ≥ 0, got -1)"},
       {"/player/initialSaleBoxNum", 8,
        R"(data/scene/main.json: player: field "initialSaleBoxNum": more mats at the start than market.saleBoxCount mats in the row)"},
       {"/game/gameSpeedIndex", 4,

@@ -7,6 +7,7 @@
 #include "market/belonging_view_manager.h"
 #include "market/sale_box_manager.h"
 #include "market/shopper_manager.h"
+#include "market/shopping_item_button_manager.h"
 #include "platform/bindings.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -75,6 +76,7 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   dialogs.itemDataBase = &content.catalogue.items;
   AddManager<TabPanelManager>(system, MainManager::TabPanelManager);
   AddManager<BelongingViewManager>(system, MainManager::BelongingViewManager);
+  AddManager<ShoppingItemButtonManager>(system, MainManager::ShoppingItemButtonManager);
   AddManager<LibraryManager>(system, MainManager::LibraryManager);
   AddManager<ConfettiManager>(system, MainManager::ConfettiManager);
   AddManager<TutrialManager>(system, MainManager::TutrialManager);

@@ -11,6 +11,7 @@
 #include "scenes/main/mat_template.h"
 #include "scenes/main/notice_dialog_template.h"
 #include "scenes/main/one_button_dialog_template.h"
+#include "scenes/main/shop_card_template.h"
 #include "scenes/main/shopper_template.h"
 #include "scenes/main/two_button_dialog_template.h"
 
@@ -34,6 +35,7 @@ constexpr NamedTemplate kTemplates[] = {
     {TwoButtonDialogTemplate::Name, &TwoButtonDialogTemplate::Build},
     {NoticeDialogTemplate::Name, &NoticeDialogTemplate::Build},
     {ShopperTemplate::Name, &ShopperTemplate::Build},
+    {ShopCardTemplate::Name, &ShopCardTemplate::Build},
 };
 
 }  // namespace
