@@ -5,6 +5,7 @@
 #include "scenes/main/collection_panel.h"
 #include "scenes/main/debug_panel.h"
 #include "scenes/main/dialog_panel.h"
+#include "scenes/main/effects_panel.h"
 #include "scenes/main/goods_dialog_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/hunting_place_panel.h"
@@ -38,6 +39,7 @@ constexpr PanelBuilder kPanels[] = {
     &CollectionPanel::BuildDialogs,
     &GoodsDialogPanel::Build,
     &ShoppersPanel::WireDialogs,
+    &EffectsPanel::Build,
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "platform/bindings.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
-#include "presentation/confetti_manager.h"
+#include "presentation/effect_manager.h"
 #include "presentation/input_manager.h"
 #include "presentation/sound_manager.h"
 #include "scenes/game_content.h"
@@ -71,7 +71,7 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   dialogs.itemDataBase = &content.catalogue.items;
   AddManager<TabPanelManager>(system, MainManager::TabPanelManager);
   AddManager<BelongingViewManager>(system, MainManager::BelongingViewManager);
-  AddManager<ConfettiManager>(system, MainManager::ConfettiManager);
+  AddManager<EffectManager>(system, MainManager::EffectManager);
   AddManager<TutrialManager>(system, MainManager::TutrialManager);
   AddManager<BackgroundManager>(system, MainManager::BackgroundManager).itemDataBase = &content.catalogue.items;
   auto& shoppers = AddManager<ShopperManager>(system, MainManager::ShopperManager);

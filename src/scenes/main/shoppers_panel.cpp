@@ -6,7 +6,6 @@
 #include "catalogue/goto_gem_shop_dialog.h"
 #include "goals/dialog_base.h"
 #include "market/fever_btn.h"
-#include "market/sale_coin_hop.h"
 #include "market/shopper_manager.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
@@ -70,14 +69,6 @@ void ShoppersPanel::Build(const MainBuildContext& context) {
   shoppers.shopperParent = &lane;
   BuildFeverPanel(screen, shoppers);
   BuildFeverButton(context, screen, shoppers);
-
-  GameObject& coins = context.safeArea.CreateChild("SaleCoins");
-  coins.StretchToParent();
-  auto& hop = coins.AddComponent<SaleCoinHop>();
-  hop.target = context.safeArea.Find("Header/Money/Icon");
-  hop.jumpPower = context.content.values.effects.jumpPower;
-  hop.jumpMoneyDuration = context.content.values.effects.jumpMoneyDuration;
-  shoppers.coinHop = &hop;
 }
 
 void ShoppersPanel::WireDialogs(const MainBuildContext& context) {
