@@ -13,6 +13,7 @@
 #include "scenes/main/market_panel.h"
 #include "scenes/main/mascot_panel.h"
 #include "scenes/main/screens_panel.h"
+#include "scenes/main/settings_panel.h"
 #include "scenes/main/shoppers_panel.h"
 #include "scenes/main/tab_bar_panel.h"
 
@@ -39,6 +40,7 @@ constexpr PanelBuilder kPanels[] = {
     &CollectionPanel::BuildDialogs,
     &GoodsDialogPanel::Build,
     &ShoppersPanel::WireDialogs,
+    &SettingsPanel::Build,
     &EffectsPanel::Build,
 };
 
