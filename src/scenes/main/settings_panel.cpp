@@ -30,7 +30,7 @@ GameObject& Find(const MainBuildContext& context, const char* path) {
 }
 
 // One switch: a wide button with the speaker picture at its left and the label SoundManager writes beside it.
-Button& Switch(GameObject& panel, const char* name, float y, Image*& icon, Text*& label) {
+Button& Switch(GameObject& panel, const char* name, float y, float punchScale, Image*& icon, Text*& label) {
   GameObject& holder = UiBuilder::Picture(panel, name, "ui_button_secondary", {0.5f, 1.0f}, kSwitch, {0, y});
   auto& button = holder.AddComponent<Button>();
   icon = &UiBuilder::Decoration(holder, "Icon", "ui_sound_on", {0.0f, 0.5f}, {kIconSize, kIconSize},
@@ -42,7 +42,7 @@ Button& Switch(GameObject& panel, const char* name, float y, Image*& icon, Text*
   label->bold = true;
   label->wrap = false;
   label->alignH = TextAlignH::Left;
-  holder.AddComponent<PunchEffect>();
+  holder.AddComponent<PunchEffect>().punchScale = punchScale;
   return button;
 }
 
@@ -50,7 +50,7 @@ void BuildButton(const MainBuildContext& context, SettingsDialog& dialog) {
   GameObject& header = Find(context, "Header");
   GameObject& gear = UiBuilder::Picture(header, "SettingsButton", "ui_settings", {0.0f, 1.0f}, {88, 88}, {305, -50});
   auto& button = gear.AddComponent<Button>();
-  gear.AddComponent<PunchEffect>();
+  gear.AddComponent<PunchEffect>().punchScale = context.content.values.effects.punchScale;
   context.bindings.Add(button.onPress.Subscribe([&dialog] {
     if (SoundManager* sound = SoundManager::Instance(); sound != nullptr) sound->PlaySe(0);
     dialog.ShowDialog();
@@ -67,8 +67,9 @@ void SettingsPanel::Build(const MainBuildContext& context) {
   auto& dialog = window.AddComponent<SettingsDialog>();
   auto& sound = context.Manager<SoundManager>();
   sound.buttonText.assign(2, nullptr);
-  Switch(panel, "BgmButton", -195, dialog.bgmIcon, sound.buttonText[0]);
-  Switch(panel, "SeButton", -335, dialog.seIcon, sound.buttonText[1]);
+  const float punch = context.content.values.effects.punchScale;
+  Switch(panel, "BgmButton", -195, punch, dialog.bgmIcon, sound.buttonText[0]);
+  Switch(panel, "SeButton", -335, punch, dialog.seIcon, sound.buttonText[1]);
   UiBuilder::CaptionButton(panel, "CloseButton", "閉じる", "ui_button_primary", {0.5f, 0.0f}, {280, 100}, {0, 85});
   DialogWindow::Attach(context, window, dialog, {"Panel/BgmButton", "Panel/SeButton", "Panel/CloseButton"},
                        DialogWindow::CloseEnd::Inactivate);
