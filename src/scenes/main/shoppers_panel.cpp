@@ -11,6 +11,7 @@
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/text.h"
+#include "presentation/punch_effect.h"
 #include "scenes/game_content.h"
 #include "scenes/main/main_build_context.h"
 #include "scenes/ui_builder.h"
@@ -45,6 +46,7 @@ void BuildFeverButton(const MainBuildContext& context, GameObject& screen, Shopp
   auto& picture = holder.AddComponent<Image>();
   picture.sprite = "ui_fever";
   auto& button = holder.AddComponent<Button>();
+  holder.AddComponent<PunchEffect>().punchScale = context.content.values.effects.punchScale;
   GameObject& caption = UiBuilder::Picture(holder, "Caption", "ui_button_primary", {0.5f, 0.0f}, {170, 56}, {0, 0});
   if (auto* plate = caption.GetComponent<Image>(); plate != nullptr) plate->raycastTarget = false;
   Text& label = UiBuilder::Label(caption, "Label", "フィーバー", 30, Color::White(), {0.5f, 0.5f}, {160, 48});
