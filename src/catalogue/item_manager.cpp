@@ -30,6 +30,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/template_library.h"
+#include "presentation/effect_manager.h"
 #include "presentation/input_manager.h"
 #include "presentation/sound_manager.h"
 #include "state/player_parameter.h"
@@ -305,11 +306,16 @@ void ItemManager::PickUp(ItemController& cell) {
   const InputManager* input = InputManager::Instance();
   if (input == nullptr || !input->isButtonDown) return;
   if (IsPlaceholder(&cell) || cell.gameObject().IsDestroyed()) return;
-  // The goods' jump to the market tab comes with the effects.
   auto found = std::find(currentInBoxItemControllerList.begin(), currentInBoxItemControllerList.end(), &cell);
   if (found == currentInBoxItemControllerList.end()) return;
   const auto p = static_cast<std::size_t>(found - currentInBoxItemControllerList.begin());
   const Item* item = cell.item;
+  // The goods fly off to the market tab, where they will be sold.
+  if (EffectManager* effects = EffectManager::Instance(); effects != nullptr) {
+    if (GameObject* marketTab = EffectManager::MarketTab(); marketTab != nullptr) {
+      effects->Jump(cell.gameObject(), *marketTab, &cell.gameObject(), true, true);
+    }
+  }
   ItemController* placeholder = CreateCell(Items().emptyItemController);
   if (placeholder == nullptr) return;
   placeholder->gameObject().SetSiblingIndex(cell.gameObject().SiblingIndex());

@@ -7,7 +7,6 @@
 #include "goals/dialog_manager.h"
 #include "market/sale_box.h"
 #include "market/sale_box_manager.h"
-#include "market/sale_coin_hop.h"
 #include "market/shopper_controller.h"
 #include "market/shopper_manager.h"
 #include "market/shopper_path_manager.h"
@@ -15,6 +14,7 @@
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/path_track.h"
+#include "presentation/effect_manager.h"
 #include "state/player_parameter.h"
 #include "tutorial/tab_panel_manager.h"
 #include "tutorial/tutrial_manager.h"
@@ -93,9 +93,9 @@ void ShopperDollyCart::BuyItem() {
     if (item != nullptr) {
       const std::int32_t value = item->value;
       const TabPanelManager* tabs = TabPanelManager::Instance();
-      SaleCoinHop* hop = manager != nullptr ? manager->coinHop : nullptr;
-      if (tabs != nullptr && tabs->isSaleScene() && hop != nullptr) {
-        hop->Fly(targetSaleBox->gameObject().WorldPosition(), [value] {
+      EffectManager* effects = tabs != nullptr && tabs->isSaleScene() ? EffectManager::Instance() : nullptr;
+      if (effects != nullptr) {
+        effects->GetMoneyEffect(targetSaleBox->gameObject(), [value] {
           if (PlayerParameter* player = PlayerParameter::Instance(); player != nullptr) player->AddMoney(value);
         });
       } else if (PlayerParameter* player = PlayerParameter::Instance(); player != nullptr) {

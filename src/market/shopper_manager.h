@@ -11,7 +11,6 @@
 #include "state/singleton_component.h"
 
 class GameObject;
-class SaleCoinHop;
 class ShopperDataBase;
 class StoryCharacter;
 
@@ -47,11 +46,10 @@ class ShopperManager : public SingletonComponent<ShopperManager> {
   std::int32_t FeverEndCallReduceShopperInterval = 0;
 
   // What every new shopper is given (scene content): its path's waypoints in `shopperParent`'s space, the
-  // logical units one unit of walking distance spans, its standing time at a mat, and the coin flight of a sale.
+  // logical units one unit of walking distance spans and its standing time at a mat.
   std::vector<Vec2> pathWaypoints;
   float unitLength = 100.0F;
   float initialBuyTime = 1.0F;
-  SaleCoinHop* coinHop = nullptr;
 
   static constexpr const char* IntervalKey = "intervalToGenerateShopper";
   static constexpr float IntervalStep = 0.15625F;

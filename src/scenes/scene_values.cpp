@@ -141,6 +141,8 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   values.effects.toScale = effects.Float("toScale", 0.0F);
   values.effects.punchDuration = effects.Float("punchDuration", 0.0F);
   values.effects.punchScale = effects.Float("punchScale", 0.0F);
+  values.effects.kamiWorldUnit = effects.Float("kamiWorldUnit", 1.0F);
+  values.effects.showerTop = effects.Float("showerTop", 0.0F);
 
   const JsonFields library = file.Group("library");
   values.library.minDragAmount = library.Float("minDragAmount", 0.0F);

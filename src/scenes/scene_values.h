@@ -91,6 +91,8 @@ struct SceneValues {
     float toScale = 1.0F;
     float punchDuration = 0.2F;
     float punchScale = 0.1F;
+    float kamiWorldUnit = 40.0F;  // logical units per world unit of the falling paper's start points and drift
+    float showerTop = 0.0F;       // how far below the top of the screen the paper (and its ribbon) starts
   };
   struct Library {
     float minDragAmount = 5.0F;

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "catalogue/item_controller.h"
 #include "catalogue/item_scene_fixture.h"
+#include "platform/image.h"
+#include "platform/toggle.h"
+#include "presentation/effect_manager.h"
+#include "tutorial/tab_panel_manager.h"
 
 namespace {
 
@@ -159,6 +164,43 @@ TEST_F(ItemManagerTest, AFullBagTakesNothingAndAPickedUpCellIsRefilledInPlace) {
   EXPECT_TRUE(refill == tshirt || refill == liquor);
   EXPECT_EQ(ChildNames(*m.itemBox), BagNames(m));
   EXPECT_EQ(m.ExistingItemCount(), 5);
+}
+
+// A picked-up cell's picture hops off to the market tab; the copy is gone once it has landed there, while the
+// bag keeps its placeholder.
+TEST_F(ItemManagerTest, APickedUpCellsPictureHopsToTheMarketTab) {
+  extraBuild = [](Scene& scene, GameObject& system) {
+    auto& tabs = system.AddComponent<TabPanelManager>();
+    GameObject& bar = scene.CreateRoot("Tabs");
+    for (const char* name : {"Hunting", "Sale"}) tabs.toggle.push_back(&bar.CreateChild(name).AddComponent<Toggle>());
+    auto& effects = system.AddComponent<EffectManager>();
+    effects.EffectCanvasTransform = &scene.CreateRoot("Flying");
+    effects.jumpItemDuration = 0.2F;
+    effects.fallItemDuration = 0.2F;
+  };
+  Start();
+  ItemManager& m = Items();
+  m.GenerateItem(tshirt, true);
+  engine.Step(1.0 / 60);
+  ItemController* cell = m.currentInBoxItemControllerList[0];
+  ASSERT_NE(cell->itemImage, nullptr);
+  const std::string picture = cell->itemImage->sprite;
+  ASSERT_FALSE(picture.empty());
+  Input().OnButtonDown();
+  cell->OnPointerEnter(PointerEvent{});
+  Input().OnButtonUp();
+  engine.Step(1.0 / 60);
+  const GameObject& flying = *engine.scenes().FindObject("Main/Flying");
+  ASSERT_EQ(flying.ChildCount(), 1u);
+  const GameObject& copy = flying.Child(0);
+  EXPECT_EQ(copy.name(), tshirt->ItemName());
+  std::vector<Image*> pictures;
+  copy.GetComponentsInChildren<Image>(pictures);
+  EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [&](const Image* p) { return p->sprite == picture; }))
+      << picture;
+  EXPECT_EQ(m.currentInBoxItemList[0], items.Empty());
+  for (int frame = 0; frame < 40; ++frame) engine.Step(1.0 / 60);
+  EXPECT_EQ(flying.ChildCount(), 0u);
 }
 
 TEST_F(ItemManagerTest, PlaceholdersDoNotCountAndTheBagReloadsWithThemInOrder) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "catalogue/item.h"
 #include "catalogue/item_manager.h"
@@ -71,7 +73,12 @@ TEST_F(ShopperWalkTest, APurchaseTakesOneUnitCountsTheSaleAndCreditsValueTimesFa
     ASSERT_TRUE(cart.buyFlag);
     // The player looks at another screen by the time the shopper's stop ends.
     if (!c.inView) TabPanelManager::Instance()->toggle[TabPanelManager::kHuntingTab]->SetIsOn(true);
+    Heard();
     cart.BuyItem();
+    // In view the coin flies with the money sound; out of view the money comes silently, with no coin.
+    const std::vector<std::string> heard = Heard();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "effect 1"), c.inView ? 1 : 0);
+    EXPECT_EQ(Object("Main/Canvas/SafeArea/Effects/Coins").ChildCount(), c.inView ? 1u : 0u);
     EXPECT_EQ(Mat(0).numOfItemsInSaleBox.Value(), 2);
     EXPECT_EQ(Sold(2), soldBefore + 1);
     EXPECT_NE(SavedMats().find(R"({"itemId":2,"itemNum":2})"), std::string::npos) << SavedMats();

@@ -127,3 +127,33 @@ TEST(AudioMixer, MusicKeepsPlayingWhenRequestedAgainAndEffectsOverlap) {
 }
 
 }  // namespace
+
+// With effects muted a sale's coin sound is silent while the music goes on; it keeps running underneath, so
+// unmuting midway is heard from where the clip has got to, not from its start.
+TEST(AudioMixer, MutedEffectsAreSilentOverTheMusicAndRunOnUnderneath) {
+  const SoundSynth synth(kRate);
+  const AudioClip coin = synth.Effect(1);
+  AudioClip music;
+  music.samples.assign(coin.samples.size() * 2, 0.1f);
+  music.loops = true;
+  AudioMixer mixer;
+  mixer.SetMusicVolume(1.0f);
+  mixer.SetEffectsVolume(1.0f);
+  mixer.PlayMusic(&music);
+  mixer.SetEffectsMuted(true);
+  mixer.PlayEffect(&coin);
+  const std::size_t half = coin.samples.size() / 2;
+  std::vector<float> out(half);
+  mixer.Mix(out.data(), half, 1);
+  for (float v : out) ASSERT_FLOAT_EQ(v, 0.1f) << "only the music is heard";
+  EXPECT_EQ(mixer.ActiveEffects(), 1u);
+  mixer.SetEffectsMuted(false);
+  mixer.Mix(out.data(), half, 1);
+  // Below the limiter's knee the mix is the plain sum.
+  for (std::size_t i = 0; i < half; ++i) {
+    const float sum = 0.1f + coin.samples[half + i];
+    if (std::fabs(sum) <= 0.75f) {
+      ASSERT_NEAR(out[i], sum, 1e-5f) << i;
+    }
+  }
+}

@@ -23,6 +23,10 @@ Text& Counter(GameObject& header, const std::string& name, const std::string& ic
   const float textWidth = width - textLeft - 22;
   Text& count = UiBuilder::Label(pill, "Text", "", 34, Color::White(), {0.0f, 0.5f}, {textWidth, kCounterHeight},
                                  {textLeft + textWidth / 2, 0});
+  // Pinned at its right end, where the count ends: the bounce of a landing coin grows the count leftwards, inside
+  // the pill, and the coin flies to the last figure.
+  count.gameObject().pivot = {1.0f, 0.5f};
+  count.gameObject().localPosition.x += textWidth / 2;
   count.bold = true;
   count.wrap = false;
   count.alignH = TextAlignH::Right;

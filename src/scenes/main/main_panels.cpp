@@ -5,6 +5,7 @@
 #include "scenes/main/collection_panel.h"
 #include "scenes/main/debug_panel.h"
 #include "scenes/main/dialog_panel.h"
+#include "scenes/main/effects_panel.h"
 #include "scenes/main/goods_dialog_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/hunting_place_panel.h"
@@ -14,6 +15,7 @@
 #include "scenes/main/mascot_panel.h"
 #include "scenes/main/screens_panel.h"
 #include "scenes/main/shop_panel.h"
+#include "scenes/main/settings_panel.h"
 #include "scenes/main/shoppers_panel.h"
 #include "scenes/main/story_panel.h"
 #include "scenes/main/tab_bar_panel.h"
@@ -46,6 +48,8 @@ constexpr PanelBuilder kPanels[] = {
     &GoodsDialogPanel::Build,
     &ShoppersPanel::WireDialogs,
     &ShopPanel::Build,
+    &SettingsPanel::Build,
+    &EffectsPanel::Build,
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/bindings.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
-#include "presentation/confetti_manager.h"
+#include "presentation/effect_manager.h"
 #include "presentation/input_manager.h"
 #include "presentation/sound_manager.h"
 #include "scenes/game_content.h"
@@ -78,7 +78,7 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   AddManager<BelongingViewManager>(system, MainManager::BelongingViewManager);
   AddManager<ShoppingItemButtonManager>(system, MainManager::ShoppingItemButtonManager);
   AddManager<LibraryManager>(system, MainManager::LibraryManager);
-  AddManager<ConfettiManager>(system, MainManager::ConfettiManager);
+  AddManager<EffectManager>(system, MainManager::EffectManager);
   AddManager<TutrialManager>(system, MainManager::TutrialManager);
   AddManager<BackgroundManager>(system, MainManager::BackgroundManager).itemDataBase = &content.catalogue.items;
   auto& shoppers = AddManager<ShopperManager>(system, MainManager::ShopperManager);

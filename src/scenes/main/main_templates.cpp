@@ -3,11 +3,13 @@
 #include "platform/template_library.h"
 #include "scenes/main/area_button_template.h"
 #include "scenes/main/bag_cell_template.h"
+#include "scenes/main/coin_template.h"
 #include "scenes/main/belonging_item_button_template.h"
 #include "scenes/main/debug_button_template.h"
 #include "scenes/main/empty_cell_template.h"
 #include "scenes/main/get_item_box_template.h"
 #include "scenes/main/item_cell_template.h"
+#include "scenes/main/kami_template.h"
 #include "scenes/main/mat_template.h"
 #include "scenes/main/notice_dialog_template.h"
 #include "scenes/main/one_button_dialog_template.h"
@@ -36,6 +38,8 @@ constexpr NamedTemplate kTemplates[] = {
     {NoticeDialogTemplate::Name, &NoticeDialogTemplate::Build},
     {ShopperTemplate::Name, &ShopperTemplate::Build},
     {ShopCardTemplate::Name, &ShopCardTemplate::Build},
+    {CoinTemplate::Name, &CoinTemplate::Build},
+    {KamiTemplate::Name, &KamiTemplate::Build},
 };
 
 }  // namespace

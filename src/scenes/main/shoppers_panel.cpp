@@ -6,12 +6,12 @@
 #include "catalogue/goto_gem_shop_dialog.h"
 #include "goals/dialog_base.h"
 #include "market/fever_btn.h"
-#include "market/sale_coin_hop.h"
 #include "market/shopper_manager.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/text.h"
+#include "presentation/punch_effect.h"
 #include "scenes/game_content.h"
 #include "scenes/main/main_build_context.h"
 #include "scenes/ui_builder.h"
@@ -46,6 +46,7 @@ void BuildFeverButton(const MainBuildContext& context, GameObject& screen, Shopp
   auto& picture = holder.AddComponent<Image>();
   picture.sprite = "ui_fever";
   auto& button = holder.AddComponent<Button>();
+  holder.AddComponent<PunchEffect>().punchScale = context.content.values.effects.punchScale;
   GameObject& caption = UiBuilder::Picture(holder, "Caption", "ui_button_primary", {0.5f, 0.0f}, {170, 56}, {0, 0});
   if (auto* plate = caption.GetComponent<Image>(); plate != nullptr) plate->raycastTarget = false;
   Text& label = UiBuilder::Label(caption, "Label", "フィーバー", 30, Color::White(), {0.5f, 0.5f}, {160, 48});
@@ -70,14 +71,6 @@ void ShoppersPanel::Build(const MainBuildContext& context) {
   shoppers.shopperParent = &lane;
   BuildFeverPanel(screen, shoppers);
   BuildFeverButton(context, screen, shoppers);
-
-  GameObject& coins = context.safeArea.CreateChild("SaleCoins");
-  coins.StretchToParent();
-  auto& hop = coins.AddComponent<SaleCoinHop>();
-  hop.target = context.safeArea.Find("Header/Money/Icon");
-  hop.jumpPower = context.content.values.effects.jumpPower;
-  hop.jumpMoneyDuration = context.content.values.effects.jumpMoneyDuration;
-  shoppers.coinHop = &hop;
 }
 
 void ShoppersPanel::WireDialogs(const MainBuildContext& context) {

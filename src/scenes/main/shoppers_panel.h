@@ -3,9 +3,8 @@
 struct MainBuildContext;
 
 // The shoppers on the market screen: the layer they walk on ("Shoppers", over the mats), the fever overlay
-// ("FeverPanel", shown only while a fever lasts), the fever button ("FeverButton") and the layer of the coins
-// that hop from a mat to the money counter ("SaleCoins", over the header). WireDialogs, once the dialog layer is
-// built, hands the fever button its question and its refusal.
+// ("FeverPanel", shown only while a fever lasts) and the fever button ("FeverButton"). WireDialogs, once the dialog
+// layer is built, hands the fever button its question and its refusal.
 class ShoppersPanel {
  public:
   static void Build(const MainBuildContext& context);
