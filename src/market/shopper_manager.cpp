@@ -13,6 +13,7 @@
 #include "platform/template_library.h"
 #include "platform/wait.h"
 #include "presentation/sound_manager.h"
+#include "services/ad_manager.h"
 #include "state/player_parameter.h"
 #include "state/save_store.h"
 #include "tutorial/tutrial_manager.h"
@@ -169,6 +170,8 @@ TimedTask ShopperManager::FeverTask() {
   shopperMoveSpeed = 5.0F;
   StopShopperTask();
   StartShopperTask();
+  // No interstitial breaks into the first seconds of a fever the player paid for.
+  if (AdManager* ads = AdManager::Instance(); ads != nullptr) ads->crntInsteInterval = 0.0F;
   if (FeverBtn != nullptr) FeverBtn->SetActive(false);
   if (FeverEffePanel != nullptr) FeverEffePanel->SetActive(true);
   co_await Wait::Seconds(FeverSeconds);

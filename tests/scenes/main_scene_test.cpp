@@ -46,6 +46,14 @@ class MainSceneTest : public ::testing::Test {
   }
   void TearDown() override { SaveStore::Use(nullptr); }
 
+  // The scene's own decision lines (the advertisements set up, an empty announcement queue) are fine; a warning or
+  // an error is a fault of the scene.
+  void ExpectNoTrouble() const {
+    for (const LogLine& line : log_.Lines()) {
+      EXPECT_EQ(line.level, LogLevel::Info) << line.text;
+    }
+  }
+
   std::vector<const Component*> AllComponents() {
     std::vector<const Component*> all;
     std::vector<const GameObject*> open;
@@ -129,7 +137,7 @@ TEST_F(MainSceneTest, TheObjectsScriptsNameStandAtTheirPathsWithTheirTexts) {
     EXPECT_NE(o->GetComponent<Button>(), nullptr) << button;
     EXPECT_GT(o->WorldRect().width, 0.0f) << button;
   }
-  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+  ExpectNoTrouble();
 }
 
 TEST_F(MainSceneTest, EveryNamedTemplateMakesACopyUnderTheParentItIsGiven) {
@@ -143,7 +151,7 @@ TEST_F(MainSceneTest, EveryNamedTemplateMakesACopyUnderTheParentItIsGiven) {
     EXPECT_EQ(copy->parent(), &parent) << name;
   }
   EXPECT_EQ(parent.ChildCount(), names.size());
-  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+  ExpectNoTrouble();
 }
 
 TEST_F(MainSceneTest, SharedDialogsStartHiddenAndOpenOnTopWithPressableButtons) {
@@ -186,7 +194,7 @@ TEST_F(MainSceneTest, SharedDialogsStartHiddenAndOpenOnTopWithPressableButtons) 
   }
   EXPECT_EQ(engine.scenes().Find<TutrialManager>()->forCocosUserDialog,
             engine.scenes().FindObject(layer + "ForCocosUserDialog")->GetComponent<ForCocosUserDialog>());
-  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+  ExpectNoTrouble();
 }
 
 TEST_F(MainSceneTest, EachTabShowsItsOwnScreenAndHidesTheOthers) {
@@ -225,5 +233,5 @@ TEST_F(MainSceneTest, EachTabShowsItsOwnScreenAndHidesTheOthers) {
   engine.pointer().QueueUp(centre);
   engine.Step(1.0 / 60);
   EXPECT_EQ(shown(), "Hunting");
-  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+  ExpectNoTrouble();
 }
