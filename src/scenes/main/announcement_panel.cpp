@@ -7,6 +7,7 @@
 #include "goals/review_dialog.h"
 #include "goals/reward_dialog.h"
 #include "market/sale_dialog.h"
+#include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/text.h"
@@ -42,12 +43,17 @@ Frame BuildFrame(GameObject& layer, const char* name, const std::string& title, 
   return {window, panel, caption};
 }
 
-// Two buttons side by side: the first (affirmative) on the left.
+// Two buttons side by side: the first (affirmative) on the left. Their captions are a little smaller than a lone
+// button's, so six kana fit with a margin.
 void TwoButtons(GameObject& panel, const char* first, const std::string& firstCaption, const char* firstSprite,
                 const char* second, const std::string& secondCaption) {
-  UiBuilder::CaptionButton(panel, first, firstCaption, firstSprite, {0.5f, 0.0f}, kButton, {-145, 85});
-  UiBuilder::CaptionButton(panel, second, secondCaption, "ui_button_secondary", {0.5f, 0.0f}, kButton, {145, 85},
-                           kInk);
+  constexpr float kCaptionSize = 34.0f;
+  Button& left = UiBuilder::CaptionButton(panel, first, firstCaption, firstSprite, {0.5f, 0.0f}, kButton, {-145, 85});
+  Button& right = UiBuilder::CaptionButton(panel, second, secondCaption, "ui_button_secondary", {0.5f, 0.0f}, kButton,
+                                           {145, 85}, kInk);
+  for (Button* button : {&left, &right}) {
+    button->gameObject().FindChild("Label")->GetComponent<Text>()->fontSize = kCaptionSize;
+  }
 }
 
 SaleDialog& BuildSaleDialog(const MainBuildContext& context, GameObject& layer) {
