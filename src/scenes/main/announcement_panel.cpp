@@ -52,7 +52,9 @@ void TwoButtons(GameObject& panel, const char* first, const std::string& firstCa
   Button& right = UiBuilder::CaptionButton(panel, second, secondCaption, "ui_button_secondary", {0.5f, 0.0f}, kButton,
                                            {145, 85}, kInk);
   for (Button* button : {&left, &right}) {
-    button->gameObject().FindChild("Label")->GetComponent<Text>()->fontSize = kCaptionSize;
+    GameObject* label = button->gameObject().FindChild("Label");
+    Text* caption = label != nullptr ? label->GetComponent<Text>() : nullptr;
+    if (caption != nullptr) caption->fontSize = kCaptionSize;
   }
 }
 
@@ -60,13 +62,14 @@ SaleDialog& BuildSaleDialog(const MainBuildContext& context, GameObject& layer) 
   const SceneValues::Announcements& captions = context.content.values.announcements;
   Frame frame = BuildFrame(layer, "SaleDialog", captions.saleTitle, "ui_dialog_money");
   DialogWindow::PlaceBody(frame.panel, kPanel, kBodyTop);
-  frame.panel.Find("Text")->GetComponent<Text>()->fontSize = 44;
   TwoButtons(frame.panel, "AdButton", captions.saleAdCaption, "ui_button_green", "TakeButton",
              captions.saleTakeCaption);
   auto& dialog = frame.window.AddComponent<SaleDialog>();
   DialogWindow::Attach(context, frame.window, dialog, {"Panel/AdButton", "Panel/TakeButton"},
                        DialogWindow::CloseEnd::NextQueue);
   dialog.salestext = dialog.dialogText;
+  // The sum is the news: larger than a plain dialog's body.
+  if (dialog.salestext != nullptr) dialog.salestext->fontSize = 44;
   return dialog;
 }
 
