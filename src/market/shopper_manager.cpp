@@ -106,6 +106,9 @@ void ShopperManager::GenerateShopper() {
 void ShopperManager::ReduceShopperInterval(float /*addParcentage*/) {
   if (IsFever()) {
     ++FeverEndCallReduceShopperInterval;
+    float afterFever = intervalBeforeFever_;
+    for (std::int32_t i = 0; i < FeverEndCallReduceShopperInterval; ++i) afterFever -= IntervalStep;
+    SaveStore::SetFloat(IntervalKey, afterFever);
     return;
   }
   intervalToGenerateShopper -= IntervalStep;
@@ -158,6 +161,7 @@ void ShopperManager::StartFever() { feverTask_ = StartTask(FeverTask()); }
 TimedTask ShopperManager::FeverTask() {
   if (SoundManager* sound = SoundManager::Instance(); sound != nullptr) sound->PlayBgm(4);
   const float interval = intervalToGenerateShopper;
+  intervalBeforeFever_ = interval;
   const float delta = deltaTimeToGenerateShopper;
   const float shopping = probabilityToShopping;
   const float purchase = probabilityToPurchase;

@@ -12,6 +12,8 @@
 #include "goals/reward_dialog.h"
 #include "market/market_scene_fixture.h"
 #include "market/sale_dialog.h"
+#include "market/shopper_manager.h"
+#include "state/save_store.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/local_device.h"
@@ -41,6 +43,20 @@ class AnnouncementTest : public MarketSceneTest {
     const std::string name = tab == 0 ? "Hunting" : "Sale";
     Object("Main/Canvas/SafeArea/Tabs/" + name).GetComponent<Toggle>()->SetIsOn(true);
     Run(kFrame);
+  }
+  // Starts a fever, then shows the reward of the first goods with a shopper reward; gives the interval before it.
+  float GrantShopperRewardDuringAFever() {
+    const float normal = Shoppers().intervalToGenerateShopper;
+    Shoppers().StartFever();
+    Run(kFrame);
+    EXPECT_TRUE(Shoppers().IsFever());
+    Queue().EnqueueReward(FirstOfKind(RewardType::お客の数));
+    Queue().DequeueDialogQueue();
+    EXPECT_TRUE(Up("RewardDialog"));
+    EXPECT_EQ(Shoppers().FeverEndCallReduceShopperInterval, 1);
+    EXPECT_LT(Shoppers().intervalToGenerateShopper, 1.0F) << "the fever's own interval stays";
+    EXPECT_FLOAT_EQ(SaveStore::GetFloat(ShopperManager::IntervalKey, 0.0F), normal - 0.15625F);
+    return normal;
   }
   bool Rewarded(const Item* item) {
     const auto& list = ItemManager::Instance()->rewardedItemList;
@@ -160,18 +176,22 @@ TEST_F(AnnouncementTest, EachRewardIsGrantedAsItsKindSaysWhenItsDialogShows) {
   EXPECT_NE(std::find(heard.begin(), heard.end(), "effect 4"), heard.end()) << "the fanfare";
 }
 
-// During a fever the shorter interval waits and is taken from the restored interval when the fever ends.
+// During a fever the shorter interval waits and is taken from the restored interval when the fever ends; it is
+// stored at once, so an app that ends during the fever keeps it.
 TEST_F(AnnouncementTest, AShopperRewardDuringAFeverTakesEffectWhenTheFeverEnds) {
   Start();
-  const float normal = Shoppers().intervalToGenerateShopper;
-  Shoppers().StartFever();
-  Run(kFrame);
-  ASSERT_TRUE(Shoppers().IsFever());
-  Queue().EnqueueReward(FirstOfKind(RewardType::お客の数));
-  Queue().DequeueDialogQueue();
-  ASSERT_TRUE(Up("RewardDialog"));
-  EXPECT_EQ(Shoppers().FeverEndCallReduceShopperInterval, 1);
+  const float normal = GrantShopperRewardDuringAFever();
   Run(ShopperManager::FeverSeconds + 0.5);
+  EXPECT_FALSE(Shoppers().IsFever());
+  EXPECT_FLOAT_EQ(Shoppers().intervalToGenerateShopper, normal - 0.15625F);
+}
+
+TEST_F(AnnouncementTest, AShopperRewardDuringAFeverOutlivesAnAppThatEndsBeforeTheFever) {
+  Start();
+  const float normal = GrantShopperRewardDuringAFever();
+  engine.scenes().UnloadAll();
+  SaveFile::Release();
+  Start();
   EXPECT_FALSE(Shoppers().IsFever());
   EXPECT_FLOAT_EQ(Shoppers().intervalToGenerateShopper, normal - 0.15625F);
 }
