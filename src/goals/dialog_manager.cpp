@@ -91,7 +91,8 @@ void DialogManager::LoadRewardQueue() {
 }
 
 bool DialogManager::IsRewardQueued(const Item* item) const {
-  return std::any_of(rewardQueue.begin(), rewardQueue.end(), [item](const DialogAttr& attr) { return attr.item == item; });
+  return std::any_of(rewardQueue.begin(), rewardQueue.end(),
+                     [item](const DialogAttr& attr) { return attr.item == item; });
 }
 
 void DialogManager::LoadReviewQueue() {
@@ -211,7 +212,7 @@ bool DialogManager::setPnl(const DialogAttr& da) {
       reviewDialog->Initialize(da);
       return true;
   }
-  Log::Error("DialogManager: no dialog to show an announcement of type " + std::to_string(static_cast<int>(da.DialogType)) +
-             "; it stays queued");
+  Log::Error("DialogManager: no dialog to show an announcement of type " +
+             std::to_string(static_cast<int>(da.DialogType)) + "; it stays queued");
   return false;
 }

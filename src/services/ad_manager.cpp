@@ -60,6 +60,8 @@ void AdManager::AddInsteCount(bool isPreInter) {
   crntCount = 0;
 }
 
+// The interstitial format (and the notice that announces one) come with the other ad formats; until then a request
+// is counted and logged, and the pause restarts only with a rewarded payout or a fever.
 void AdManager::ShowInterstitial() {
   Tagged("ShowInterstitial called.");
   ++interstitialRequests_;
@@ -71,6 +73,7 @@ void AdManager::ShowRewardedAd(std::function<void()> rewardCallback) {
   if (rewardManager != nullptr) rewardManager->ShowRewardedAd();
 }
 
+// The rewarded impression is reported to analytics once the game has its analytics manager.
 void AdManager::OnRewarded() {
   Tagged("OnRewarded called.");
   if (!callback) return;

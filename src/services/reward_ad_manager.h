@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/component.h"
 #include "platform/subscription.h"
 #include "platform/timer_handle.h"
-#include "platform/component.h"
 
 struct AdEvent;
 

@@ -18,7 +18,8 @@ std::filesystem::path FolderWithMat(const ScratchFolder& folder, int itemId, int
   const auto data = folder / "data";
   std::filesystem::create_directories(data);
   const std::string mats = R"({"target":[{"itemId":)" + std::to_string(itemId) + R"(,"itemNum":)" +
-                           std::to_string(units) + R"(},{"itemId":-1,"itemNum":0},{"itemId":-1,"itemNum":0},)"
+                           std::to_string(units) +
+                           R"(},{"itemId":-1,"itemNum":0},{"itemId":-1,"itemNum":0},)"
                            R"({"itemId":-1,"itemNum":0},{"itemId":-1,"itemNum":0},{"itemId":-1,"itemNum":0}]})";
   const nlohmann::json file = {{"keys", {"saleBoxItemDatas"}}, {"values", {mats}}};
   std::ofstream out(data / "Kurogane Works.yamikin.savedata.json");

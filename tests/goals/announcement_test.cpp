@@ -13,13 +13,13 @@
 #include "market/market_scene_fixture.h"
 #include "market/sale_dialog.h"
 #include "market/shopper_manager.h"
-#include "state/save_store.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/local_device.h"
 #include "platform/text.h"
 #include "platform/toggle.h"
 #include "presentation/confetti_manager.h"
+#include "state/save_store.h"
 
 namespace {
 
@@ -106,7 +106,8 @@ TEST_F(AnnouncementTest, TheQueueShowsOneAnnouncementAtATimeInItsOrder) {
   Press("RewardDialog/Panel/OkButton");
   ASSERT_TRUE(Up("ReviewDialog"));
   EXPECT_EQ(TextAt(std::string(kDialogs) + "/ReviewDialog/Panel/Title/Label"), "売上1000万円達成ボーナス！");
-  EXPECT_EQ(TextAt(std::string(kDialogs) + "/ReviewDialog/Panel/Text"), "今だけ、レビューすると、\n \n指5本プレゼント！");
+  EXPECT_EQ(TextAt(std::string(kDialogs) + "/ReviewDialog/Panel/Text"),
+            "今だけ、レビューすると、\n \n指5本プレゼント！");
   EXPECT_EQ(ConfettiManager::Instance()->ConfettiCount(), confetti + 3);
   log_.Clear();
   Press("ReviewDialog/Panel/DeclineButton");
@@ -143,8 +144,8 @@ TEST_F(AnnouncementTest, EachRewardIsGrantedAsItsKindSaysWhenItsDialogShows) {
   const auto one = [](const Item&) { return 1; };
   const Case cases[] = {
       {RewardType::指, "[報酬]指 +N", [] { return PlayerParameter::Instance()->gem.Value(); }, n},
-      {RewardType::取り立て量, "[報酬]最大取り立て量 +N", [] { return PlayerParameter::Instance()->getItemYield.Value(); },
-       one},
+      {RewardType::取り立て量, "[報酬]最大取り立て量 +N",
+       [] { return PlayerParameter::Instance()->getItemYield.Value(); }, one},
       {RewardType::ござに置ける数, "[報酬]ござに置ける数 +N",
        [] { return PlayerParameter::Instance()->saleBoxCapacity.Value(); }, n},
       {RewardType::取り立て人の数, "[報酬]", [] { return PlayerParameter::Instance()->numOfCollector.Value(); }, one},
@@ -166,7 +167,8 @@ TEST_F(AnnouncementTest, EachRewardIsGrantedAsItsKindSaysWhenItsDialogShows) {
     EXPECT_TRUE(Rewarded(item));
     EXPECT_EQ(c.measure(), before + c.change(*item));
     std::string line = c.line;
-    if (const auto at = line.find('N'); at != std::string::npos) line.replace(at, 1, std::to_string(item->RewardValue()));
+    if (const auto at = line.find('N'); at != std::string::npos)
+      line.replace(at, 1, std::to_string(item->RewardValue()));
     EXPECT_EQ(TextAt(std::string(kDialogs) + "/RewardDialog/Panel/Reward"), line);
     EXPECT_EQ(TextAt(std::string(kDialogs) + "/RewardDialog/Panel/Text"),
               "「" + item->ItemNameOneLine() + "」の \n 販売目標を達成しました");

@@ -79,8 +79,8 @@ RewardDialog& BuildRewardDialog(const MainBuildContext& context, GameObject& lay
   // The achievement over the reward line, both above the button band.
   constexpr float kRewardLine = 80.0f;
   DialogWindow::PlaceBody(frame.panel, {kPanel.x, kPanel.y - kRewardLine}, kBodyTop);
-  Text& reward = UiBuilder::Label(frame.panel, "Reward", "", 40, kRewardRed, {0.5f, 0.0f}, {560, 70},
-                                  {0, 150 + kRewardLine / 2});
+  Text& reward =
+      UiBuilder::Label(frame.panel, "Reward", "", 40, kRewardRed, {0.5f, 0.0f}, {560, 70}, {0, 150 + kRewardLine / 2});
   reward.bold = true;
   reward.wrap = false;
   UiBuilder::CaptionButton(frame.panel, "OkButton", captions.rewardOkCaption, "ui_button_primary", {0.5f, 0.0f},
