@@ -8,10 +8,13 @@
 #include "goals/dialog_manager.h"
 #include "market/market_scene_fixture.h"
 #include "platform/button.h"
+#include "platform/device_clock.h"
 #include "platform/game_object.h"
 #include "platform/local_ad_mediation.h"
 #include "platform/text.h"
 #include "services/ad_manager.h"
+#include "state/save_store.h"
+#include "state/saved_date_time.h"
 
 namespace {
 
@@ -81,4 +84,32 @@ TEST_F(SaleDialogTest, AVideoThatDoesNotPayLeavesTheSingleSum) {
   EXPECT_FALSE(Up());
   EXPECT_EQ(Player().money.Value(), 2 * unit);
   EXPECT_FALSE(static_cast<bool>(AdManager::Instance()->callback)) << "the video did pay out";
+}
+
+// Time away during a fever, or a clock set back, sells nothing and opens no dialog; plain time away opens it.
+TEST_F(SaleDialogTest, NoSalesDialogAfterAFeverOrAClockSetBack) {
+  struct Case {
+    const char* what;
+    bool fever;
+    double secondsAway;
+    bool opens;
+  };
+  for (const Case& c : {Case{"time away", false, 600, true}, Case{"a fever on", true, 600, false},
+                        Case{"a clock set back", false, -600, false}}) {
+    SCOPED_TRACE(c.what);
+    SaveStore::DeleteAll();
+    engine.SetDeviceClock(DeviceClock::Manual(SavedDateTime::FromText("2026/01/01 09:00:00", DateTime())));
+    Start(4, 6, {{0, 10}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}});
+    Run(1.5);  // the time seen running is stored
+    if (c.fever) Shoppers().StartFever();
+    Run(kFrame);
+    engine.Pause();
+    engine.deviceClock().Advance(c.secondsAway);
+    engine.Resume();
+    Run(kFrame);
+    EXPECT_EQ(Up(), c.opens);
+    EXPECT_EQ(DialogManager::Instance()->salesAttr.salesNum, 0);
+    engine.scenes().UnloadAll();
+    SaveFile::Release();
+  }
 }
