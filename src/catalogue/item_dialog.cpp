@@ -6,6 +6,7 @@
 #include "catalogue/item_data_base.h"
 #include "catalogue/item_manager.h"
 #include "catalogue/item_sales_line.h"
+#include "goals/reward.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -17,8 +18,7 @@ void ItemDialog::Initialize(const Item* setItem) {
   salesNum = ItemSalesLine::SalesNum(*setItem);
   if (salesValue != nullptr) salesValue->SetText(ItemSalesLine::SalesValueText(*setItem));
   ItemSalesLine::SetSalesGoal(*setItem, salesNum, salesGoal, salesGauge, completeMessage);
-  // The reward's one-line description comes from the rewards once they are in the game; until then none.
-  if (salesReward != nullptr) salesReward->SetText("");
+  if (salesReward != nullptr) salesReward->SetText(Reward::RewardInfomation(setItem));
   if (itemImage != nullptr) itemImage->SetSprite(setItem->ItemSprite());
   SetRarityImage(setItem->Rarity());
   const ItemManager* items = ItemManager::Instance();

@@ -6,8 +6,12 @@
 #include "goals/dialog_attr.h"
 #include "state/singleton_component.h"
 
+class GameObject;
 class Item;
 class ItemDataBase;
+class ReviewDialog;
+class RewardDialog;
+class SaleDialog;
 
 // The queue of announcements shown one at a time in the market: the offline sales, the rewards of reached sales
 // goals and the store-review request.
@@ -17,8 +21,15 @@ class ItemDataBase;
 //   "rewardQueue0", "rewardQueue1", …  one reward record per queue position, front first
 //   "reviewQueue"                      {"target":[record, …]}, front first
 // Saving the reward queue leaves keys beyond its length as they were, and loading reads back only positions 0 to
-// 5, removing each key it reads and appending behind what is already queued. So the same reward can be queued
-// twice; the queue drops a reward whose item was already rewarded when its turn comes.
+// 5, removing each key it reads and appending behind what is already queued (an entry for goods already queued is
+// the saved copy of that entry and is not queued again), then writes the queue back at once: keys removed but not
+// rewritten would lose a waiting reward at the next save. A stale key can still bring back a reward already
+// granted; the queue drops a reward whose item was already rewarded when its turn comes.
+//
+// Showing: one announcement at a time, and only while the market is in view. The offline sales come first, then
+// the rewards in the order their goals were reached, then the review request; each dialog's close asks for the
+// next. A call while one of the three dialogs is up does nothing, so a purchase during an announcement does not
+// put the next one over it.
 class DialogManager : public SingletonComponent<DialogManager> {
  public:
   static constexpr int kRewardQueueKeysRead = 6;
@@ -26,6 +37,11 @@ class DialogManager : public SingletonComponent<DialogManager> {
   DialogAttr salesAttr;
   std::deque<DialogAttr> rewardQueue;
   std::deque<DialogAttr> reviewQueue;
+  SaleDialog* saleDialog = nullptr;
+  RewardDialog* rewardDialog = nullptr;
+  ReviewDialog* reviewDialog = nullptr;
+  // The finger shop, hidden at the start (a scene without one has none).
+  GameObject* GemShopObj = nullptr;
   // The goods catalogue the saved records refer to.
   const ItemDataBase* itemDataBase = nullptr;
 
@@ -42,11 +58,23 @@ class DialogManager : public SingletonComponent<DialogManager> {
 
   // Shows the next waiting announcement, if any, while the market is in view.
   void DequeueDialogQueue();
+  // Hands `da` to the dialog of its type, which fills itself and shows; false (and an error line) when the scene has
+  // no such dialog.
+  bool setPnl(const DialogAttr& da);
+  // One of the three announcement dialogs is on screen (closing included).
+  bool IsShowingAnnouncement() const;
 
   static std::string RewardQueueKey(std::size_t index) { return "rewardQueue" + std::to_string(index); }
 
+ protected:
+  void OnStart() override;
+
  private:
   const ItemDataBase& Items() const;
+  bool IsRewardQueued(const Item* item) const;
+  bool ShowSales();
+  bool ShowNextReward();
+  bool ShowNextReview();
   void StoreSalesAttr();
   void StoreReviewQueue();
 };

@@ -18,6 +18,7 @@
 #include "platform/template_library.h"
 #include "platform/text.h"
 #include "presentation/sound_manager.h"
+#include "services/ad_manager.h"
 #include "state/player_parameter.h"
 #include "state/saturating_int32.h"
 
@@ -65,7 +66,7 @@ void BelongingItemButton::Initialize(const Item* setItem, std::int32_t setNumOfI
     subscriptions_.Add(okButton->onClick.Subscribe([this] {
       if (SoundManager* sound = SoundManager::Instance(); sound != nullptr) sound->PlaySe(0);
       SetItemToBox();
-      // The step towards the next interstitial comes with the advertisement schedule.
+      if (AdManager* ads = AdManager::Instance(); ads != nullptr) ads->AddInsteCount(true);
     }));
   }
 }

@@ -14,6 +14,7 @@
 #include "platform/template_library.h"
 #include "platform/wait.h"
 #include "presentation/sound_manager.h"
+#include "services/ad_manager.h"
 #include "state/player_parameter.h"
 #include "state/save_store.h"
 #include "story/story_character.h"
@@ -108,6 +109,9 @@ void ShopperManager::GenerateShopper() {
 void ShopperManager::ReduceShopperInterval(float /*addParcentage*/) {
   if (IsFever()) {
     ++FeverEndCallReduceShopperInterval;
+    float afterFever = intervalBeforeFever_;
+    for (std::int32_t i = 0; i < FeverEndCallReduceShopperInterval; ++i) afterFever -= IntervalStep;
+    SaveStore::SetFloat(IntervalKey, afterFever);
     return;
   }
   intervalToGenerateShopper -= IntervalStep;
@@ -160,6 +164,7 @@ void ShopperManager::StartFever() { feverTask_ = StartTask(FeverTask()); }
 TimedTask ShopperManager::FeverTask() {
   if (SoundManager* sound = SoundManager::Instance(); sound != nullptr) sound->PlayBgm(4);
   const float interval = intervalToGenerateShopper;
+  intervalBeforeFever_ = interval;
   const float delta = deltaTimeToGenerateShopper;
   const float shopping = probabilityToShopping;
   const float purchase = probabilityToPurchase;
@@ -172,6 +177,8 @@ TimedTask ShopperManager::FeverTask() {
   shopperMoveSpeed = 5.0F;
   StopShopperTask();
   StartShopperTask();
+  // No interstitial breaks into the first seconds of a fever the player paid for.
+  if (AdManager* ads = AdManager::Instance(); ads != nullptr) ads->crntInsteInterval = 0.0F;
   if (FeverBtn != nullptr) FeverBtn->SetActive(false);
   if (FeverEffePanel != nullptr) FeverEffePanel->SetActive(true);
   co_await Wait::Seconds(FeverSeconds);

@@ -88,4 +88,7 @@ class ShopperManager : public SingletonComponent<ShopperManager> {
   TimedTask FeverTask();
 
   TaskHandle feverTask_;
+  // The interval the fever will give back; steps that wait for its end are stored against it at once, so a
+  // reward granted during a fever is not lost when the app ends before the fever does.
+  float intervalBeforeFever_ = 0.0F;
 };

@@ -128,6 +128,15 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   values.story.initialTimeToNextAppearance = story.Int("initialTimeToNextAppearance", 0);
   const JsonFields rewards = file.Group("rewards");
   values.rewards.rewardGemNum = rewards.Int("rewardGemNum", 0);
+  const JsonFields announcements = file.Group("announcements");
+  SceneValues::Announcements& captions = values.announcements;
+  captions.rewardTitle = announcements.String("rewardTitle");
+  captions.rewardOkCaption = announcements.String("rewardOkCaption");
+  captions.saleTitle = announcements.String("saleTitle");
+  captions.saleAdCaption = announcements.String("saleAdCaption");
+  captions.saleTakeCaption = announcements.String("saleTakeCaption");
+  captions.reviewCaption = announcements.String("reviewCaption");
+  captions.reviewDeclineCaption = announcements.String("reviewDeclineCaption");
 
   const JsonFields gifts = file.Group("gifts");
   values.gifts.addGemNum = gifts.Int("addGemNum", 0);
@@ -182,7 +191,7 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   values.tabs.firstTab = tabs.Int("firstTab", 0, static_cast<std::int32_t>(kTabCount) - 1);
 
   for (const JsonFields* group : {&game, &player, &collection, &market, &shoppers, &fever, &shop, &story, &rewards,
-                                  &gifts, &effects, &library, &ads, &purchases, &sound, &dialogs, &belongings, &tabs, &file}) {
+                                  &announcements, &gifts, &effects, &library, &ads, &purchases, &sound, &dialogs, &belongings, &tabs, &file}) {
     group->ReportUnknownFields(warnings);
   }
   return values;

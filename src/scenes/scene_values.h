@@ -79,6 +79,15 @@ struct SceneValues {
   struct Rewards {
     std::int32_t rewardGemNum = 5;  // fingers for the store review
   };
+  struct Announcements {  // the captions of the offline-sales, reward and review dialogs
+    std::string rewardTitle;
+    std::string rewardOkCaption;
+    std::string saleTitle;
+    std::string saleAdCaption;
+    std::string saleTakeCaption;
+    std::string reviewCaption;
+    std::string reviewDeclineCaption;
+  };
   struct Gifts {
     std::int32_t addGemNum = 2;
     std::int32_t initialAdGetRemainingTime = 120;  // seconds
@@ -136,6 +145,7 @@ struct SceneValues {
   Shop shop;
   Story story;
   Rewards rewards;
+  Announcements announcements;
   Gifts gifts;
   Effects effects;
   Library library;

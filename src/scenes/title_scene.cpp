@@ -8,6 +8,7 @@
 #include "platform/image.h"
 #include "platform/scene.h"
 #include "platform/text.h"
+#include "scenes/ad_system.h"
 #include "scenes/game_content.h"
 #include "scenes/title_motion.h"
 #include "scenes/ui_builder.h"
@@ -201,10 +202,12 @@ void Market(GameObject& canvas) {
 
 }  // namespace
 
-void TitleScene::Build(Scene& scene, const GameContent&) {
+void TitleScene::Build(Scene& scene, const GameContent& content) {
   GameObject& system = scene.CreateRoot("System");
   auto& controller = system.AddComponent<SceneController>();
   controller.SetExecutionOrder(-100);
+  // The advertisements are set up at the app's launch and live on through the game scene.
+  AdSystem::Build(scene, content, -90, -80);
   auto& bindings = system.AddComponent<Bindings>();
   auto& motion = system.AddComponent<TitleMotion>();
 

@@ -35,7 +35,7 @@ class SingletonComponent : public Component {
       return true;
     }
     if (Instance() == self) return true;
-    DestroySelf();
+    RemoveDuplicate();
     return false;
   }
 
@@ -50,6 +50,8 @@ class SingletonComponent : public Component {
     if (CheckInstance()) OnSingletonCreate();
   }
   virtual void OnSingletonCreate() {}
+  // What a second instance does: by default it removes itself (the component only).
+  virtual void RemoveDuplicate() { DestroySelf(); }
 
  private:
   static ObjectHandle<T>& Slot() {

@@ -1,6 +1,7 @@
 #include "tutorial/tab_panel_manager.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "catalogue/item_manager.h"
 #include "goals/dialog_manager.h"
@@ -10,6 +11,8 @@
 #include "platform/object_tweens.h"
 #include "platform/toggle.h"
 #include "presentation/sound_manager.h"
+#include "services/ad_manager.h"
+#include "state/save_store.h"
 #include "story/library_manager.h"
 
 namespace {
@@ -114,6 +117,12 @@ void TabPanelManager::OnSaleTab(bool isOn) {
   if (!isOn) return;
   if (DialogManager* dialogs = DialogManager::Instance(); dialogs != nullptr) dialogs->DequeueDialogQueue();
   SetLayerDefaultAndBehind("Sale");
+  // Past the tutorial's early steps a visit to the market is a moment for an announced interstitial; the step
+  // that first leads the player here (3) is not.
+  const std::int32_t tutrialNum = SaveStore::GetInt("tutrialNum", 0);
+  if (tutrialNum > 2 && tutrialNum != 3) {
+    if (AdManager* ads = AdManager::Instance(); ads != nullptr) ads->AddInsteCount(true);
+  }
 }
 
 void TabPanelManager::OnLaterSwitch(int index, bool isOn) {

@@ -27,6 +27,8 @@ class GoodsDialogsTest : public ItemSceneTest {
     item.value = 3;
     item.rarity = 4;
     item.salesGoal = 10;
+    item.rewardType = RewardType::ござに置ける数;
+    item.rewardValue = 2;
     bag = items.Add(item);
     extraBuild = [this](Scene& scene, GameObject&) {
       matDialog = &Fill<ItemBoxDialog>(scene, "ItemBoxDialog");
@@ -97,6 +99,7 @@ TEST_F(GoodsDialogsTest, TheLibraryCardHidesTheNameOfGoodsNeverOwnedButNotTheRes
   EXPECT_EQ(card->itemImage->color, Color::Black());
   EXPECT_EQ(card->salesValue->text, "3万円");
   EXPECT_EQ(card->salesGoal->text, "0/10");
+  EXPECT_EQ(card->salesReward->text, "ござに置ける数 +2");
   std::vector<bool> shown;
   for (GameObject* mark : card->rarityImage) shown.push_back(mark->activeSelf());
   EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, false, false}));

@@ -88,15 +88,18 @@ TEST(StartupEndToEnd, MigratedPlayerSeesTheNoticeOnceAndClosesItWithOk) {
   ASSERT_EQ(run.exitCode, 0);
   ASSERT_EQ(run.dumps.size(), 4u);
   const auto shown = [](const nlohmann::json& dump) { return dump["dialogs"].get<std::vector<std::string>>(); };
-  EXPECT_EQ(shown(run.dumps[0]), std::vector<std::string>{notice});
+  // The carried-over money passes the review goal at once: its request waits under the notice.
+  const std::string review = "Main/Canvas/SafeArea/Dialogs/ReviewDialog";
+  const std::vector<std::string> both{review, notice};
+  EXPECT_EQ(shown(run.dumps[0]), both);
   const std::string body = run.dumps[0]["texts"].value(notice + "/Panel/Text", "");
   EXPECT_NE(body.find("1億円"), std::string::npos) << body;
   EXPECT_NE(body.find("2000本"), std::string::npos) << body;
   // Pressed: the tap sound, and the window stays up while it shrinks.
-  EXPECT_EQ(shown(run.dumps[1]), std::vector<std::string>{notice});
+  EXPECT_EQ(shown(run.dumps[1]), both);
   EXPECT_NE(std::find(run.dumps[1]["audio"].begin(), run.dumps[1]["audio"].end(), "effect 0"),
             run.dumps[1]["audio"].end());
-  EXPECT_TRUE(shown(run.dumps[2]).empty());
+  EXPECT_EQ(shown(run.dumps[2]), std::vector<std::string>{review});
   // The next start: no notice, although the old file is still there.
   EXPECT_TRUE(shown(run.dumps[3]).empty());
   EXPECT_EQ(Setting(run.dumps[3], "forCocosUserDialogShowFlag"), 2);

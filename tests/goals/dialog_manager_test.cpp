@@ -105,7 +105,7 @@ TEST_F(DialogManagerTest, EachQueueIsWrittenInItsShapeAndTheFileSavedTheMomentIt
   }
 }
 
-TEST_F(DialogManagerTest, ReloadAppendsTheFirstSixRewardKeysBehindTheQueueAndRemovesWhatItRead) {
+TEST_F(DialogManagerTest, ReloadAppendsTheFirstSixRewardKeysBehindTheQueueAndWritesTheQueueBack) {
   // Eight stored rewards: an earlier, longer queue left its higher keys behind.
   const char* assets[] = {"tshirt1", "liquor1", "camera1", "tshirt1", "liquor1", "camera1", "tshirt1", "liquor1"};
   for (int i = 0; i < 8; ++i) SaveFile::Store().SetString(DialogManager::RewardQueueKey(i), Reward(assets[i]));
@@ -114,20 +114,25 @@ TEST_F(DialogManagerTest, ReloadAppendsTheFirstSixRewardKeysBehindTheQueueAndRem
   dialogs.rewardQueue.back().setReward(ItemAt(2));
 
   dialogs.LoadRewardQueue();
-  ASSERT_EQ(dialogs.rewardQueue.size(), 7u);
+  // Keys 0 to 5 are read behind what was queued; goods already queued come once.
+  ASSERT_EQ(dialogs.rewardQueue.size(), 3u);
   EXPECT_EQ(dialogs.rewardQueue[0].item, ItemAt(2));  // what was queued stays in front
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(dialogs.rewardQueue[i + 1].item, items.FindByAssetName(assets[i])) << i;
-    EXPECT_EQ(dialogs.rewardQueue[i + 1].DialogType, DialogType::Reward) << i;
-    EXPECT_FALSE(SaveFile::ContainsKey(DialogManager::RewardQueueKey(i))) << i;
-  }
+  EXPECT_EQ(dialogs.rewardQueue[1].item, ItemAt(0));
+  EXPECT_EQ(dialogs.rewardQueue[2].item, ItemAt(1));
+  EXPECT_EQ(dialogs.rewardQueue[1].DialogType, DialogType::Reward);
+  EXPECT_TRUE(log.Contains("LoadRewardQueue: 3"));
+  // The file holds the queue again, read keys beyond it are gone, and 6 and 7 were never read.
+  EXPECT_EQ(Saved("rewardQueue0"), Reward("camera1"));
+  EXPECT_EQ(Saved("rewardQueue1"), Reward("tshirt1"));
+  EXPECT_EQ(Saved("rewardQueue2"), Reward("liquor1"));
+  for (int i = 3; i < 6; ++i) EXPECT_FALSE(SaveFile::ContainsKey(DialogManager::RewardQueueKey(i))) << i;
   EXPECT_TRUE(SaveFile::ContainsKey("rewardQueue6"));
   EXPECT_TRUE(SaveFile::ContainsKey("rewardQueue7"));
-  EXPECT_TRUE(log.Contains("LoadRewardQueue: 7"));
+  EXPECT_NE(OnDisk().find(nlohmann::json(Reward("liquor1")).dump()), std::string::npos);
 
-  // Loading again reads nothing new; 6 and 7 are never read back.
+  // Loading again (the next return to the foreground) reads back the same queue and adds nothing.
   dialogs.LoadRewardQueue();
-  EXPECT_EQ(dialogs.rewardQueue.size(), 7u);
+  EXPECT_EQ(dialogs.rewardQueue.size(), 3u);
 }
 
 TEST_F(DialogManagerTest, SavingTheRewardQueueLeavesKeysBeyondItsLength) {
@@ -179,8 +184,9 @@ TEST_F(DialogManagerTest, StoredRewardsForGoodsNoLongerInTheCatalogueAreDroppedW
   dialogs.LoadRewardQueue();
   ASSERT_EQ(dialogs.rewardQueue.size(), 1u);
   EXPECT_EQ(dialogs.rewardQueue[0].item, ItemAt(2));
-  EXPECT_FALSE(SaveFile::ContainsKey("rewardQueue0"));
+  EXPECT_EQ(Saved("rewardQueue0"), Reward("camera1"));
   EXPECT_FALSE(SaveFile::ContainsKey("rewardQueue1"));
+  EXPECT_FALSE(SaveFile::ContainsKey("rewardQueue2"));
   EXPECT_TRUE(log.Contains("retired_goods"));
   EXPECT_TRUE(log.Contains("\"rewardQueue1\""));
 }

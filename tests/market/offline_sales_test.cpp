@@ -7,6 +7,8 @@
 #include "goals/dialog_manager.h"
 #include "market/background_manager.h"
 #include "market/market_scene_fixture.h"
+#include "market/sale_dialog.h"
+#include "platform/game_object.h"
 #include "platform/device_clock.h"
 #include "state/saved_date_time.h"
 
@@ -24,7 +26,7 @@ class OfflineSalesTest : public MarketSceneTest {
 
 // Half of the time away buys one unit per spawn interval over the shopping probability, off the first filled mat
 // until it is empty, then the next; every unit is a sale and goes into the pending announcement, and no money is
-// paid until the announcement is closed.
+// paid until the announcement is closed. With the market in view the announcement opens at once.
 TEST_F(OfflineSalesTest, TimeAwaySellsTheMatsInOrderIntoThePendingAnnouncement) {
   struct Case {
     const char* what;
@@ -57,7 +59,14 @@ TEST_F(OfflineSalesTest, TimeAwaySellsTheMatsInOrderIntoThePendingAnnouncement) 
     EXPECT_EQ(SaleBoxManager::Instance()->saleBoxItemDatas[1].itemNum, c.leftOnSecond);
     EXPECT_EQ(Sold(0), 3 - c.leftOnFirst);
     EXPECT_EQ(Sold(1), 5 - c.leftOnSecond);
-    EXPECT_EQ(DialogManager::Instance()->salesAttr.salesNum, c.bought);
+    // The market is in view: the pending record went straight into the open sales dialog.
+    const SaleDialog& dialog = *DialogManager::Instance()->saleDialog;
+    EXPECT_EQ(DialogManager::Instance()->salesAttr.salesNum, 0);
+    EXPECT_EQ(dialog.gameObject().activeSelf(), c.bought > 0);
+    const auto value = [](int id) { return content_->catalogue.items.ItemById(id)->Value(); };
+    if (c.bought > 0) {
+      EXPECT_EQ(dialog.salesTotalValue, (3 - c.leftOnFirst) * value(0) + (5 - c.leftOnSecond) * value(1));
+    }
     EXPECT_EQ(Player().money.Value(), 100);
     // The mats are saved as sold; an emptied one as an empty mat.
     auto record = [](int id, int left) {

@@ -71,7 +71,7 @@ TEST_F(ShopperManagerTest, RecentShoppersAreBlockedAndTheVisitingCharacterGivesW
 
 // The fever's interval comes from the mats in use; the fever sets certain purchases, fast walking and a spread
 // of 0.5 s, and gives the five values back after 20 s. Interval rewards during the fever wait for its end and are
-// then applied and saved one by one.
+// then applied one by one; what the fever will give back is stored at once, so an app that ends meanwhile keeps it.
 TEST_F(ShopperManagerTest, FeverIntervalFollowsTheMatsInUseAndRewardsDuringItWaitForItsEnd) {
   const std::pair<int, float> table[] = {{1, 0.6F}, {2, 0.6F}, {3, 0.5F}, {4, 0.4F}, {5, 0.25F}, {6, 0.15F}, {7, 0.6F}};
   for (const auto& [mats, interval] : table) {
@@ -88,12 +88,12 @@ TEST_F(ShopperManagerTest, FeverIntervalFollowsTheMatsInUseAndRewardsDuringItWai
     EXPECT_FLOAT_EQ(shoppers.probabilityToPurchase, 1.0F);
     EXPECT_FLOAT_EQ(shoppers.shopperMoveSpeed, 5.0F);
     if (mats != 3) continue;
-    // Two rewards during the fever: nothing changes or is saved until it ends.
+    // Two rewards during the fever: the fever's interval stays until it ends; the stored one is already shorter.
     shoppers.ReduceShopperInterval(0);
     shoppers.ReduceShopperInterval(0);
     EXPECT_FLOAT_EQ(shoppers.intervalToGenerateShopper, interval);
     EXPECT_EQ(shoppers.FeverEndCallReduceShopperInterval, 2);
-    EXPECT_FLOAT_EQ(SaveStore::GetFloat(ShopperManager::IntervalKey, -1.0F), -1.0F);
+    EXPECT_FLOAT_EQ(SaveStore::GetFloat(ShopperManager::IntervalKey, -1.0F), before - 0.3125F);
     Run(19.9);
     EXPECT_TRUE(shoppers.IsFever());
     Run(0.2);

@@ -46,6 +46,8 @@ class MainSceneTest : public ::testing::Test {
   }
   void TearDown() override { SaveStore::Use(nullptr); }
 
+  // The scene's own decision lines (the advertisements set up, an empty announcement queue) are fine; a warning or
+  // an error is a fault of the scene.
   std::vector<const Component*> AllComponents() {
     std::vector<const Component*> all;
     std::vector<const GameObject*> open;

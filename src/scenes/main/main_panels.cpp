@@ -1,5 +1,6 @@
 #include "scenes/main/main_panels.h"
 
+#include "scenes/main/announcement_panel.h"
 #include "scenes/main/bag_panel.h"
 #include "scenes/main/belonging_panel.h"
 #include "scenes/main/collection_panel.h"
@@ -46,6 +47,7 @@ constexpr PanelBuilder kPanels[] = {
     &HuntingPlacePanel::BuildDialog,
     &CollectionPanel::BuildDialogs,
     &GoodsDialogPanel::Build,
+    &AnnouncementPanel::Build,
     &ShoppersPanel::WireDialogs,
     &ShopPanel::Build,
     &SettingsPanel::Build,

@@ -3,6 +3,7 @@
 #include "catalogue/area_manager.h"
 #include "catalogue/item_manager.h"
 #include "goals/dialog_manager.h"
+#include "goals/reward.h"
 #include "market/background_manager.h"
 #include "market/belonging_view_manager.h"
 #include "market/sale_box_manager.h"
@@ -14,6 +15,7 @@
 #include "presentation/effect_manager.h"
 #include "presentation/input_manager.h"
 #include "presentation/sound_manager.h"
+#include "scenes/ad_system.h"
 #include "scenes/game_content.h"
 #include "scenes/main/bag_cell_template.h"
 #include "scenes/main/main_start_order.h"
@@ -43,6 +45,8 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   AddManager<SceneController>(system, MainManager::SceneController);
   AddManager<CocosUserCheck>(system, MainManager::CocosUserCheck);
   AddManager<InputManager>(system, MainManager::InputManager);
+  AdSystem::Build(scene, content, MainStartOrder::Of(MainManager::AdManager),
+                  MainStartOrder::Of(MainManager::RewardAdManager));
   auto& sound = AddManager<SoundManager>(system, MainManager::SoundManager);
   sound.bgm.assign(content.values.sound.bgm.begin(), content.values.sound.bgm.end());
   sound.se.assign(content.values.sound.se.begin(), content.values.sound.se.end());
@@ -74,6 +78,7 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   AddManager<SaleBoxManager>(system, MainManager::SaleBoxManager).itemDataBase = &content.catalogue.items;
   auto& dialogs = AddManager<DialogManager>(system, MainManager::DialogManager);
   dialogs.itemDataBase = &content.catalogue.items;
+  AddManager<Reward>(system, MainManager::Reward);
   AddManager<TabPanelManager>(system, MainManager::TabPanelManager);
   AddManager<BelongingViewManager>(system, MainManager::BelongingViewManager);
   AddManager<ShoppingItemButtonManager>(system, MainManager::ShoppingItemButtonManager);

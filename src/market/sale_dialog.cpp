@@ -1,0 +1,52 @@
+#include "market/sale_dialog.h"
+
+#include "goals/dialog_attr.h"
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/object_handle.h"
+#include "platform/text.h"
+#include "services/ad_manager.h"
+#include "state/player_parameter.h"
+#include "state/saturating_int32.h"
+
+void SaleDialog::Initialize(const DialogAttr& da) {
+  salesTotalValue = da.salesTotalValue;
+  if (salestext != nullptr) salestext->SetText("放置中の売上:\n" + std::to_string(salesTotalValue) + "万円");
+  unpaid_ = true;
+  ShowDialog();
+}
+
+void SaleDialog::WireButtons() {
+  if (!buttons.empty() && buttons[0] != nullptr) {
+    KeepWiring(buttons[0]->onPress.Subscribe([this] { WatchAdForTriple(); }));
+  }
+  if (buttons.size() > 1 && buttons[1] != nullptr) {
+    KeepWiring(buttons[1]->onPress.Subscribe([this] { TakeSingle(); }));
+  }
+}
+
+void SaleDialog::TakeSingle() { CloseAndCredit(salesTotalValue); }
+
+void SaleDialog::WatchAdForTriple() {
+  AdManager* ads = AdManager::Instance();
+  if (ads == nullptr) return;
+  // The payout comes later, from the service: by then the dialog may be gone, or already paid through its plain
+  // button while the video was on its way.
+  ObjectHandle<SaleDialog> self = GameObject::HandleOf(this);
+  ads->ShowRewardedAd([self] {
+    SaleDialog* dialog = self.Get();
+    if (dialog == nullptr) return;
+    dialog->CloseAndCredit(SaturatingInt32::Multiply(dialog->salesTotalValue, AdMultiplier));
+  });
+}
+
+void SaleDialog::CloseAndCredit(std::int32_t amount) {
+  if (!unpaid_) return;
+  unpaid_ = false;
+  CloseDialog();
+  CreditWhenCoinsLand(amount);
+}
+
+void SaleDialog::CreditWhenCoinsLand(std::int32_t amount) {
+  if (PlayerParameter* player = PlayerParameter::Instance(); player != nullptr) player->AddMoneySaleDialog(amount);
+}
