@@ -26,6 +26,8 @@ const std::string kNoGem = kSafe + "Dialogs/GotoGemShopDialog";
 class UpgradeShopTest : public MarketSceneTest {
  protected:
   void OpenShop(const std::map<std::string, int>& stored) {
+    // A player this rich has been asked for a review already; the request would cover the shop otherwise.
+    SaveStore::SetInt("reviewed", 1);
     for (const auto& [key, value] : stored) SaveStore::SetInt(key, value);
     Start(4, stored.count("saleBoxNum") != 0 ? stored.at("saleBoxNum") : 1);
     Run(0.5);
