@@ -5,6 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/object_handle.h"
 #include "platform/text.h"
+#include "presentation/effect_manager.h"
 #include "services/ad_manager.h"
 #include "state/player_parameter.h"
 #include "state/saturating_int32.h"
@@ -48,5 +49,14 @@ void SaleDialog::CloseAndCredit(std::int32_t amount) {
 }
 
 void SaleDialog::CreditWhenCoinsLand(std::int32_t amount) {
-  if (PlayerParameter* player = PlayerParameter::Instance(); player != nullptr) player->AddMoneySaleDialog(amount);
+  auto credit = [amount] {
+    if (PlayerParameter* player = PlayerParameter::Instance(); player != nullptr) player->AddMoneySaleDialog(amount);
+  };
+  EffectManager* effects = EffectManager::Instance();
+  if (effects == nullptr || salestext == nullptr) {
+    credit();
+    return;
+  }
+  // The coins leave from the message that names the sum.
+  effects->GetMoneyEffectSaleDialog(salestext->gameObject(), credit);
 }

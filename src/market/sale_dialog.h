@@ -30,9 +30,9 @@ class SaleDialog : public DialogBase {
   void WatchAdForTriple();
   // Closes the dialog and sends the money flying to the counter; the counter takes `amount` when it lands.
   void CloseAndCredit(std::int32_t amount);
-  // Where the coin burst of the money effect would end and credit; until that effect is in the game the money is
-  // credited here at once.
-  static void CreditWhenCoinsLand(std::int32_t amount);
+  // The coins fly from the message to the money counter and the sum is credited when they land (at once in a
+  // scene without effects).
+  void CreditWhenCoinsLand(std::int32_t amount);
 
   bool unpaid_ = false;
 };

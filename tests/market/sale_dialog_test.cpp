@@ -43,7 +43,7 @@ class SaleDialogTest : public MarketSceneTest {
 }  // namespace
 
 // The plain button pays the sum shown once; the video pays three times that sum, the sales multiplier already in
-// it.
+// it. The money arrives with the coins that fly from the message to the counter.
 TEST_F(SaleDialogTest, TheSumIsPaidOnceOrThreeTimesAfterAWatchedVideo) {
   struct Case {
     const char* button;
@@ -56,6 +56,8 @@ TEST_F(SaleDialogTest, TheSumIsPaidOnceOrThreeTimesAfterAWatchedVideo) {
     ASSERT_TRUE(Up());
     EXPECT_EQ(dialog.salestext->text, "放置中の売上:\n" + std::to_string(2 * unit) + "万円");
     Press(c.button);
+    Run(kFrame * 2);
+    EXPECT_EQ(Player().money.Value(), 0) << "paid before the coins have flown from the message";
     Run(1.0);
     EXPECT_FALSE(Up());
     EXPECT_EQ(Player().money.Value(), 2 * unit * c.times);
