@@ -124,6 +124,8 @@ TEST(SceneValues, MistakesNameFileGroupAndField) {
        R"(data/scene/main.json: shop: field "saleBoxPrices": needs a price for every mat count below market.saleBoxCount (6 entries))"},
       {"/market/saleBoxCount", 7,
        R"(data/scene/main.json: market: field "saleBoxCount": expected an integer from 1 to 6, got 7)"},
+      {"/market/matLineHeights", json{300},
+       R"(data/scene/main.json: market: field "matLineHeights": too few lines for saleBoxCount mats at matsPerLine to a line, got [300])"},
       {"/shop/areaPrices/3", -1, R"(data/scene/main.json: shop: field "areaPrices[3]": expected an integer ≥ 0, got -1)"},
       {"/player/initialSaleBoxNum", 8,
        R"(data/scene/main.json: player: field "initialSaleBoxNum": more mats at the start than market.saleBoxCount mats in the row)"},

@@ -12,6 +12,7 @@
 #include "platform/scroll_view.h"
 #include "platform/template_library.h"
 #include "platform/text.h"
+#include "presentation/sibling_cover.h"
 #include "scenes/game_content.h"
 #include "scenes/main/area_button_template.h"
 #include "scenes/main/dialog_window.h"
@@ -52,16 +53,29 @@ void HuntingPlacePanel::BuildDialog(const MainBuildContext& context) {
 
 void HuntingPlacePanel::Build(const MainBuildContext& context) {
   GameObject& view = context.Screen(0).CreateChild("HuntingPlace");
-  // Under the district's caption, over the collection's own displays: choosing and collecting take turns there.
-  view.AnchorAt({0.5f, 1.0f}, {700, 560}, {0, -400});
+  // Under the district's caption down to the tab bar, over the collection's own displays: choosing and collecting
+  // take turns there, so the list has the screen to itself. A heading, then the cards four to a line.
+  constexpr float kTop = 128;
+  constexpr float kHeading = 64;
+  constexpr float kHeight = 780;
+  view.AnchorAt({0.5f, 1.0f}, {700, kHeight}, {0, -(kTop + kHeight / 2)});
+  // The result of the last collection stands until the next countdown; while a district is being chosen it is
+  // out of sight, so the list and the result never share the screen.
+  view.AddComponent<SiblingCover>().covered = {"Collection"};
+  Text& heading = UiBuilder::Label(view, "Heading", context.content.values.collection.chooseHeading, 40,
+                                   Color::White(), {0.5f, 1.0f}, {660, kHeading}, {0, -kHeading / 2});
+  heading.bold = true;
+  heading.wrap = false;
+  heading.outlineColor = kInk;
+  heading.outlineWidth = 5;
   GameObject& list = view.CreateChild("List");
-  list.StretchToParent();
+  list.AnchorAt({0.5f, 1.0f}, {700, kHeight - kHeading}, {0, -(kHeading + (kHeight - kHeading) / 2)});
   GameObject& content = UiBuilder::ScrollContent(list, "ui_panel");
   auto& grid = content.AddComponent<GridLayout>();
   grid.columns = 4;
   grid.cellSize = AreaButtonTemplate::Size;
-  grid.spacing = {6, 8};
-  grid.padding = {8, 8};
+  grid.spacing = {10, 12};
+  grid.padding = {15, 14};
   grid.resizeToFit = true;
 
   auto& areas = context.Manager<AreaManager>();

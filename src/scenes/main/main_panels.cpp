@@ -31,6 +31,7 @@ constexpr PanelBuilder kPanels[] = {
     &HuntingPlacePanel::Build,
     &DebugPanel::Build,
     &TabBarPanel::Build,
+    &MascotPanel::FollowMarketTab,
     &BelongingPanel::Build,
     &CollectionPanel::BuildBadge,
     &DialogPanel::Build,
