@@ -8,6 +8,6 @@ class GameObject;
 class AreaButtonTemplate {
  public:
   static constexpr const char* Name = "AreaButton";
-  static constexpr Vec2 Size{160, 160};
+  static constexpr Vec2 Size{160, 175};
   static GameObject& Build(GameObject& parent);
 };

@@ -53,23 +53,26 @@ void HuntingPlacePanel::BuildDialog(const MainBuildContext& context) {
 
 void HuntingPlacePanel::Build(const MainBuildContext& context) {
   GameObject& view = context.Screen(0).CreateChild("HuntingPlace");
-  // Under the district's caption down to the tab bar, over the collection's own displays: choosing and collecting
-  // take turns there, so the list has the screen to itself. A heading, then the cards four to a line.
-  constexpr float kTop = 128;
-  constexpr float kHeading = 64;
-  constexpr float kHeight = 780;
-  view.AnchorAt({0.5f, 1.0f}, {700, kHeight}, {0, -(kTop + kHeight / 2)});
-  // The result of the last collection stands until the next countdown; while a district is being chosen it is
-  // out of sight, so the list and the result never share the screen.
-  view.AddComponent<SiblingCover>().covered = {"Collection"};
-  Text& heading = UiBuilder::Label(view, "Heading", context.content.values.collection.chooseHeading, 40,
-                                   Color::White(), {0.5f, 1.0f}, {660, kHeading}, {0, -kHeading / 2});
+  // Choosing and collecting take turns on the collection screen, so while a district is to be chosen the list has
+  // the screen to itself: its heading stands where the district's caption stands during a collection, the cards
+  // four to a line below it. The caption and the last collection's result (which stands until the next countdown)
+  // are out of sight meanwhile.
+  constexpr float kTop = 16;
+  constexpr float kHeading = 96;
+  constexpr float kListTop = 112;
+  constexpr float kListHeight = 780;
+  view.AnchorAt({0.5f, 1.0f}, {700, kListTop + kListHeight}, {0, -(kTop + (kListTop + kListHeight) / 2)});
+  view.AddComponent<SiblingCover>().covered = {"ItemBoxView", "Collection"};
+  GameObject& band = UiBuilder::Decoration(view, "HeadingBand", "ui_collect_caption", {0.5f, 1.0f}, {660, kHeading},
+                                           {0, -kHeading / 2}).gameObject();
+  Text& heading = UiBuilder::Label(band, "Heading", context.content.values.collection.chooseHeading, 40,
+                                   Color::White(), {0.5f, 0.5f}, {620, 70});
   heading.bold = true;
   heading.wrap = false;
   heading.outlineColor = kInk;
   heading.outlineWidth = 5;
   GameObject& list = view.CreateChild("List");
-  list.AnchorAt({0.5f, 1.0f}, {700, kHeight - kHeading}, {0, -(kHeading + (kHeight - kHeading) / 2)});
+  list.AnchorAt({0.5f, 1.0f}, {700, kListHeight}, {0, -(kListTop + kListHeight / 2)});
   GameObject& content = UiBuilder::ScrollContent(list, "ui_panel");
   auto& grid = content.AddComponent<GridLayout>();
   grid.columns = 4;

@@ -39,6 +39,12 @@ void BuildScenery(GameObject& screen, const SceneValues::Market& values) {
   UiBuilder::Decoration(scenery, "StallEdge", "ui_market_stall_edge", {0.5f, 0.5f}, {kScreenWidth, 16},
                         {0, stallBottom});
 
+  // A wooden counter along the foot of each line of mats.
+  for (std::size_t line = 0; line < values.matLineHeights.size(); ++line) {
+    UiBuilder::Decoration(scenery, "Counter" + std::to_string(line), "ui_market_counter", {0.5f, 0.5f},
+                          {kScreenWidth - 8, 22}, {0, values.matLineHeights[line] - MatTemplate::Size.y / 2 + 2});
+  }
+
   GameObject& awning = scenery.CreateChild("Awning");
   awning.AnchorAt({0.5f, 1.0f}, {kScreenWidth, kStripeHeight + kStripeWidth / 2}, {0, -(kStripeHeight + kStripeWidth / 2) / 2});
   const int stripes = static_cast<int>(kScreenWidth / kStripeWidth);
