@@ -5,7 +5,9 @@ struct MainBuildContext;
 // The market screen's stall: the scenery ("Scenery": a striped awning along the top, the stall, the street below
 // it where the shoppers walk) and the selling mats ("Market/Mat0" … in row order, as many as the scene values'
 // market.saleBoxCount), in lines of market.matsPerLine from the back line to the front one at the heights
-// market.matLineHeights gives. The player's first `saleBoxNum` mats are shown.
+// market.matLineHeights gives. The player's first `saleBoxNum` mats are shown. The front of the street is the
+// mascot's (lower left) and the fever button's (lower right); its centre between them is left free for the
+// visiting story character, who stands among the shoppers.
 class MarketPanel {
  public:
   // Room between the front line's lower edge and the street: the shoppers stopping at a front-line mat stand there.
