@@ -55,6 +55,8 @@ TEST(CollectionEndToEnd, AFirstCollectionTakenLandsInTheBelongings) {
   // The district list has the screen to itself: the emptied result is out of sight until the next countdown.
   EXPECT_FALSE(taken["texts"].contains(collection + "Completed/ResultBoxes/GetItemBox0/Count"));
   EXPECT_FALSE(taken["texts"].contains(collection + "Completed/Heading"));
+  EXPECT_FALSE(taken["texts"].contains(std::string(kScreen) + "ItemBoxView/Caption"));
+  EXPECT_EQ(taken["texts"][std::string(kScreen) + "HuntingPlace/HeadingBand/Heading"], "取り立てる地区を選ぼう");
 }
 
 // A collection under way outlasts a restart: counted from its stored start, it shows the time really left, and a

@@ -301,3 +301,25 @@ TEST_F(MainSceneTest, ShoppersDrawBehindTheLinesOfMatsNearerTheStreetAndInFrontO
   }
   EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
 }
+
+// Every control a player presses on the market and collection screens is at least 80 units both ways, and none of
+// them lies under the tab bar or the header.
+TEST_F(MainSceneTest, MarketAndCollectionControlsAreFingerSizedAndBetweenHeaderAndTabs) {
+  const std::string safe = "Main/Canvas/SafeArea/";
+  const Rect header = engine.scenes().FindObject(safe + "Header")->WorldRect();
+  const Rect tabs = engine.scenes().FindObject(safe + "Tabs")->WorldRect();
+  for (const char* path : {"Screens/Sale/Market/Mat0", "Screens/Sale/Market/Mat5", "Screens/Sale/FeverButton",
+                           "Screens/Hunting/HuntingPlace/List/Content/Area0",
+                           "Screens/Hunting/HuntingPlace/List/Content/Area15",
+                           "Screens/Hunting/Collection/InProgress/SkipButton",
+                           "Screens/Hunting/Collection/Completed/GetItemButton"}) {
+    SCOPED_TRACE(path);
+    const GameObject* control = engine.scenes().FindObject(safe + path);
+    ASSERT_NE(control, nullptr);
+    const Rect r = control->WorldRect();
+    EXPECT_GE(std::min(r.width, r.height), 80.0f);
+    EXPECT_GE(r.y, tabs.y + tabs.height);
+    EXPECT_LE(r.y + r.height, header.y);
+  }
+  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+}
