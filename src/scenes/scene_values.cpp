@@ -96,6 +96,7 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   values.market.matsPerLine = market.Int("matsPerLine", 1);
   values.market.matColumnPitch = market.Float("matColumnPitch", 1.0F);
   values.market.matLineHeights = market.FloatList("matLineHeights", 1);
+  values.market.emptyMatCaption = market.String("emptyMatCaption");
   if (values.market.matLineHeights.size() * static_cast<std::size_t>(values.market.matsPerLine) <
       static_cast<std::size_t>(values.market.saleBoxCount)) {
     market.Fail("matLineHeights", "too few lines for saleBoxCount mats at matsPerLine to a line",

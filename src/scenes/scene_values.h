@@ -47,6 +47,7 @@ struct SceneValues {
     std::int32_t matsPerLine = 3;
     float matColumnPitch = 235.0F;
     std::vector<float> matLineHeights;
+    std::string emptyMatCaption;  // on an empty mat, inviting a tap to lay goods on it
   };
   struct Shoppers {
     float initialIntervalToGenerateShopper = 4.0F;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "goals/dialog_base.h"
+#include "market/sale_box.h"
 #include "market/shopper_dolly_cart.h"
 #include "platform/affine2.h"
 #include "platform/draw_list.h"
@@ -320,6 +321,22 @@ TEST_F(MainSceneTest, MarketAndCollectionControlsAreFingerSizedAndBetweenHeaderA
     EXPECT_GE(std::min(r.width, r.height), 80.0f);
     EXPECT_GE(r.y, tabs.y + tabs.height);
     EXPECT_LE(r.y + r.height, header.y);
+  }
+  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+}
+
+// An empty mat invites a tap; goods on it take the invitation's place, and it comes back when they are sold out.
+TEST_F(MainSceneTest, AnEmptyMatShowsItsInvitationExactlyWhileItHoldsNothing) {
+  const std::string mat = "Main/Canvas/SafeArea/Screens/Sale/Market/Mat0";
+  GameObject* hint = engine.scenes().FindObject(mat + "/EmptyHint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->activeInHierarchy());
+  EXPECT_EQ(engine.scenes().FindObject(mat + "/EmptyHint/Caption")->GetComponent<Text>()->text, "タップで並べる");
+  auto* box = engine.scenes().FindObject(mat)->GetComponent<SaleBox>();
+  for (const std::int32_t count : {3, 1, 0}) {
+    box->numOfItemsInSaleBox.SetValue(count);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(hint->activeSelf(), count == 0) << count;
   }
   EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
 }

@@ -9,6 +9,7 @@
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/template_library.h"
+#include "platform/text.h"
 #include "scenes/game_content.h"
 #include "scenes/main/main_build_context.h"
 #include "scenes/main/mat_template.h"
@@ -73,6 +74,9 @@ void MarketPanel::Build(const MainBuildContext& context) {
     GameObject* mat = context.templates.Instantiate(MatTemplate::Name, market);
     if (mat == nullptr) throw std::logic_error("the market needs the template \"SaleBox\"");
     mat->SetName("Mat" + std::to_string(i));
+    if (GameObject* caption = mat->Find("EmptyHint/Caption"); caption != nullptr) {
+      caption->GetComponent<Text>()->text = values.emptyMatCaption;
+    }
     const int column = i % perLine;
     const auto line = static_cast<std::size_t>(i / perLine);
     const float x = (static_cast<float>(column) - static_cast<float>(perLine - 1) / 2) * values.matColumnPitch;
