@@ -39,6 +39,7 @@ void ReadCollection(const JsonFields& group, SceneValues::Collection& collection
   collection.collectorFigureCount = group.Int("collectorFigureCount", 1);
   collection.inProgressHeading = group.String("inProgressHeading");
   collection.completedHeading = group.String("completedHeading");
+  collection.chooseHeading = group.String("chooseHeading");
   collection.skipCaption = group.String("skipCaption");
   collection.takeCaption = group.String("takeCaption");
   collection.skipCollectText = group.String("skipCollectText");
@@ -112,6 +113,15 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   values.market.saleBoxCount = market.Int("saleBoxCount", 1, kMostMatsTheFeverTells);
   if (values.player.initialSaleBoxNum > values.market.saleBoxCount) {
     player.Fail("initialSaleBoxNum", "more mats at the start than market.saleBoxCount mats in the row");
+  }
+  values.market.matsPerLine = market.Int("matsPerLine", 1);
+  values.market.matColumnPitch = market.Float("matColumnPitch", 1.0F);
+  values.market.matLineHeights = market.FloatList("matLineHeights", 1);
+  values.market.emptyMatCaption = market.String("emptyMatCaption");
+  if (values.market.matLineHeights.size() * static_cast<std::size_t>(values.market.matsPerLine) <
+      static_cast<std::size_t>(values.market.saleBoxCount)) {
+    market.Fail("matLineHeights", "too few lines for saleBoxCount mats at matsPerLine to a line",
+                &market.Raw("matLineHeights"));
   }
 
   const JsonFields shoppers = file.Group("shoppers");

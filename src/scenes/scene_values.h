@@ -34,6 +34,7 @@ struct SceneValues {
     // The screen's wording; "{cost}" stands for skipGemCost.
     std::string inProgressHeading;  // over the countdown
     std::string completedHeading;   // over the result boxes
+    std::string chooseHeading;      // over the list of districts to choose from
     std::string skipCaption;        // the skip button
     std::string takeCaption;        // the take button
     std::string skipCollectText;    // the question before fingers are spent on a skip
@@ -41,6 +42,12 @@ struct SceneValues {
   };
   struct Market {
     std::int32_t saleBoxCount = 1;  // mats in the row, at most 6 (the fever's intervals tell 2 to 6 apart)
+    // The mats stand in lines of `matsPerLine`, `matColumnPitch` apart, from the back line to the front one; each
+    // line's centre height is measured from the market screen's centre, y upwards (the shoppers' path space).
+    std::int32_t matsPerLine = 3;
+    float matColumnPitch = 235.0F;
+    std::vector<float> matLineHeights;
+    std::string emptyMatCaption;  // on an empty mat, inviting a tap to lay goods on it
   };
   struct Shoppers {
     float initialIntervalToGenerateShopper = 4.0F;

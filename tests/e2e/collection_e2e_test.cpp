@@ -52,7 +52,11 @@ TEST(CollectionEndToEnd, AFirstCollectionTakenLandsInTheBelongings) {
   EXPECT_EQ(held, 2) << goods;
   EXPECT_EQ(taken["settings"]["getItemDictionary"]["value"], R"({"keys":[],"values":[]})");
   EXPECT_EQ(taken["texts"][std::string(kScreen) + "HuntingPlace/List/Content/Area0/Name"], "新宿");
-  EXPECT_EQ(taken["texts"][collection + "Completed/ResultBoxes/GetItemBox0/Count"], "");
+  // The district list has the screen to itself: the emptied result is out of sight until the next countdown.
+  EXPECT_FALSE(taken["texts"].contains(collection + "Completed/ResultBoxes/GetItemBox0/Count"));
+  EXPECT_FALSE(taken["texts"].contains(collection + "Completed/Heading"));
+  EXPECT_FALSE(taken["texts"].contains(std::string(kScreen) + "ItemBoxView/Caption"));
+  EXPECT_EQ(taken["texts"][std::string(kScreen) + "HuntingPlace/HeadingBand/Heading"], "取り立てる地区を選ぼう");
 }
 
 // A collection under way outlasts a restart: counted from its stored start, it shows the time really left, and a

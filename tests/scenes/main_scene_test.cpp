@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "goals/dialog_base.h"
+#include "market/sale_box.h"
+#include "market/shopper_dolly_cart.h"
+#include "platform/affine2.h"
+#include "platform/draw_list.h"
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -226,6 +230,8 @@ TEST_F(MainSceneTest, EachTabShowsItsOwnScreenAndHidesTheOthers) {
     engine.Step(1.0 / 60);
     EXPECT_EQ(shown(), name);
     EXPECT_EQ(tab->GetComponent<Image>()->sprite, "ui_tab_selected");
+    // The mascot keeps the market's shop: it is not on the other screens.
+    EXPECT_EQ(engine.scenes().FindObject(safe + "Mascot/NormalSabu")->activeInHierarchy(), std::string(name) == "Sale");
   }
   // An open dialog lies over the tab bar: a tap on a tab does not reach it.
   GameObject* notice = engine.scenes().FindObject(safe + "Dialogs/ConfirmationDialog");
@@ -237,5 +243,112 @@ TEST_F(MainSceneTest, EachTabShowsItsOwnScreenAndHidesTheOthers) {
   engine.pointer().QueueUp(centre);
   engine.Step(1.0 / 60);
   EXPECT_EQ(shown(), "Hunting");
+  EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// The market as the player looks at it: a shopper stands among the lines of mats with depth. The test shopper is
+// the game's own template, held still at the places the walk stops at (80 below a mat) and on the street.
+TEST_F(MainSceneTest, ShoppersDrawBehindTheLinesOfMatsNearerTheStreetAndInFrontOfTheRest) {
+  const std::string sale = "Main/Canvas/SafeArea/Screens/Sale/";
+  GameObject* lane = engine.scenes().FindObject(sale + "Shoppers");
+  ASSERT_NE(lane, nullptr);
+  GameObject* shopper = engine.templates().Instantiate("shopper", *lane);
+  ASSERT_NE(shopper, nullptr);
+  shopper->GetComponent<ShopperDollyCart>()->SetEnabled(false);
+  shopper->Find("Figure/Body")->GetComponent<Image>()->sprite = "ui_star";
+  // A player owning all six mats.
+  for (int i = 0; i < 6; ++i) engine.scenes().FindObject(sale + "Market/Mat" + std::to_string(i))->SetActive(true);
+  const Affine2 worldToLane = lane->LocalToWorld().Inverse();
+  auto standBelow = [&](const char* mat) {
+    const Vec2 at = worldToLane.Apply(engine.scenes().FindObject(sale + "Market/" + mat)->WorldPosition());
+    shopper->localPosition = {at.x, at.y - 80.0f};
+    engine.Step(1.0 / 60);
+  };
+  // Draw positions: the shopper's body, and the mat picture under a mat's centre.
+  auto drawIndex = [&](const std::string& sprite, Vec2 world) {
+    const Vec2 at{world.x, engine.screen().Size().y - world.y};  // the draw list counts y downwards
+    DrawList list;
+    engine.BuildDrawList(list);
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+      const DrawCommand& c = list.commands[i];
+      if (c.sprite == sprite && c.rect.Contains(at)) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  auto centre = [&](const std::string& path) {
+    const Rect r = engine.scenes().FindObject(sale + path)->WorldRect();
+    return Vec2{r.x + r.width / 2, r.y + r.height / 2};
+  };
+  auto body = [&] { return centre("Shoppers/shopper/Figure/Body"); };
+  struct Case {
+    const char* standsAt;
+    const char* drawnOver;   // the mat whose line it stands in front of
+    const char* drawnUnder;  // a mat of a line nearer the street, or nullptr
+  };
+  const Case cases[] = {{"Mat1", "Mat1", "Mat4"}, {"Mat4", "Mat4", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.standsAt);
+    standBelow(c.standsAt);
+    const int self = drawIndex("ui_star", body());
+    ASSERT_GE(self, 0);
+    const int over = drawIndex("ui_mat", centre(std::string("Market/") + c.drawnOver));
+    ASSERT_GE(over, 0);
+    EXPECT_GT(self, over);
+    if (c.drawnUnder != nullptr) {
+      const int under = drawIndex("ui_mat", centre(std::string("Market/") + c.drawnUnder));
+      ASSERT_GE(under, 0);
+      EXPECT_LT(self, under);
+    }
+    // Standing at a mat, its figure covers no mat of another line.
+    const Rect figure = shopper->Find("Figure/Body")->WorldRect();
+    for (int i = 0; i < 6; ++i) {
+      const std::string mat = "Mat" + std::to_string(i);
+      if ((i < 3) == (std::string(c.standsAt) < "Mat3")) continue;
+      const Rect r = engine.scenes().FindObject(sale + "Market/" + mat)->WorldRect();
+      const bool apart = figure.x + figure.width <= r.x || r.x + r.width <= figure.x ||
+                         figure.y + figure.height <= r.y || r.y + r.height <= figure.y;
+      EXPECT_TRUE(apart) << mat;
+    }
+    // The fever button stays on top of any shopper passing it.
+    EXPECT_GT(drawIndex("ui_fever", centre("FeverButton")), self);
+  }
+  EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// Every control a player presses on the market and collection screens is at least 80 units both ways, and none of
+// them lies under the tab bar or the header.
+TEST_F(MainSceneTest, MarketAndCollectionControlsAreFingerSizedAndBetweenHeaderAndTabs) {
+  const std::string safe = "Main/Canvas/SafeArea/";
+  const Rect header = engine.scenes().FindObject(safe + "Header")->WorldRect();
+  const Rect tabs = engine.scenes().FindObject(safe + "Tabs")->WorldRect();
+  for (const char* path : {"Screens/Sale/Market/Mat0", "Screens/Sale/Market/Mat5", "Screens/Sale/FeverButton",
+                           "Screens/Hunting/HuntingPlace/List/Content/Area0",
+                           "Screens/Hunting/HuntingPlace/List/Content/Area15",
+                           "Screens/Hunting/Collection/InProgress/SkipButton",
+                           "Screens/Hunting/Collection/Completed/GetItemButton"}) {
+    SCOPED_TRACE(path);
+    const GameObject* control = engine.scenes().FindObject(safe + path);
+    ASSERT_NE(control, nullptr);
+    const Rect r = control->WorldRect();
+    EXPECT_GE(std::min(r.width, r.height), 80.0f);
+    EXPECT_GE(r.y, tabs.y + tabs.height);
+    EXPECT_LE(r.y + r.height, header.y);
+  }
+  EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// An empty mat invites a tap; goods on it take the invitation's place, and it comes back when they are sold out.
+TEST_F(MainSceneTest, AnEmptyMatShowsItsInvitationExactlyWhileItHoldsNothing) {
+  const std::string mat = "Main/Canvas/SafeArea/Screens/Sale/Market/Mat0";
+  GameObject* hint = engine.scenes().FindObject(mat + "/EmptyHint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->activeInHierarchy());
+  EXPECT_EQ(engine.scenes().FindObject(mat + "/EmptyHint/Caption")->GetComponent<Text>()->text, "タップで並べる");
+  auto* box = engine.scenes().FindObject(mat)->GetComponent<SaleBox>();
+  for (const std::int32_t count : {3, 1, 0}) {
+    box->numOfItemsInSaleBox.SetValue(count);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(hint->activeSelf(), count == 0) << count;
+  }
   EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }

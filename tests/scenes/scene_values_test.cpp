@@ -126,6 +126,8 @@ TEST(SceneValues, MistakesNameFileGroupAndField) {
        R"(data/scene/main.json: shop.offers.OmamoriButton: field "caption": missing (expected a non-empty text))"},
       {"/market/saleBoxCount", 7,
        R"(data/scene/main.json: market: field "saleBoxCount": expected an integer from 1 to 6, got 7)"},
+      {"/market/matLineHeights", json{300},
+       R"(data/scene/main.json: market: field "matLineHeights": too few lines for saleBoxCount mats at matsPerLine to a line, got [300])"},
       {"/shop/capacityPrices/3", -1, R"(data/scene/main.json: shop: field "capacityPrices[3]": expected an integer ≥ 0, got -1)"},
       {"/player/initialSaleBoxNum", 8,
        R"(data/scene/main.json: player: field "initialSaleBoxNum": more mats at the start than market.saleBoxCount mats in the row)"},

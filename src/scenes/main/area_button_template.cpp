@@ -11,6 +11,7 @@
 namespace {
 
 constexpr Color kInk = Color::FromHex(0x3B1F4A);
+constexpr float kPicture = 80;
 
 }  // namespace
 
@@ -20,19 +21,19 @@ GameObject& AreaButtonTemplate::Build(GameObject& parent) {
   card.AddComponent<Image>().sprite = "ui_button_secondary";
   auto& button = card.AddComponent<Button>();
   button.interactable = false;
-  Image& picture = UiBuilder::Decoration(card, "Picture", "", {0.0f, 0.5f}, {64, 64}, {42, 12});
-  Text& name = UiBuilder::Label(card, "Name", "", 26, kInk, {1.0f, 0.5f}, {92, 40}, {-50, 22});
+  Image& picture = UiBuilder::Decoration(card, "Picture", "", {0.5f, 1.0f}, {kPicture, kPicture}, {0, -56});
+  Text& name = UiBuilder::Label(card, "Name", "", 28, kInk, {0.5f, 0.0f}, {150, 40}, {0, 64});
   name.bold = true;
   name.wrap = false;
-  Text& time = UiBuilder::Label(card, "Time", "", 22, kInk, {0.5f, 0.0f}, {150, 32}, {0, 22});
+  Text& time = UiBuilder::Label(card, "Time", "", 22, kInk, {0.5f, 0.0f}, {150, 30}, {0, 30});
   time.wrap = false;
 
   GameObject& lock = card.CreateChild("Lock");
   lock.StretchToParent();
   auto& dim = lock.AddComponent<Image>();
-  dim.sprite = "ui_dim";
+  dim.sprite = "ui_card_dim";
   dim.raycastTarget = false;
-  UiBuilder::Decoration(lock, "Padlock", "ui_lock", {0.0f, 0.5f}, {56, 56}, {42, 12});
+  UiBuilder::Decoration(lock, "Padlock", "ui_lock", {0.5f, 1.0f}, {64, 64}, {0, -56});
 
   auto& area = card.AddComponent<AreaButton>();
   area.areaText = &name;

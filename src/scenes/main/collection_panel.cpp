@@ -67,7 +67,7 @@ void BuildCaption(const MainBuildContext& context, GameObject& screen) {
 
 void BuildStreet(const MainBuildContext& context, GameObject& group, ItemManager& items) {
   GameObject& street = UiBuilder::Decoration(group, "Street", "ui_collect_street", {0.5f, 1.0f},
-                                          {kStreetWidth, 190}, {0, -215}).gameObject();
+                                          {kStreetWidth, 190}, {0, -245}).gameObject();
   auto& animator = street.AddComponent<Animator>();
   animator.SetBool("idle", true);
   auto& anim = street.AddComponent<ToritateAnim>();
@@ -93,18 +93,18 @@ void BuildInProgress(const MainBuildContext& context, GameObject& collection, It
   group.StretchToParent();
   // The collectors are out only while the countdown runs.
   BuildStreet(context, group, items);
-  Heading(group, context.content.values.collection.inProgressHeading, -350);
-  Text& time = UiBuilder::Label(group, "RemainingTime", "", 64, kInk, {0.5f, 1.0f}, {600, 90}, {0, -430});
+  Heading(group, context.content.values.collection.inProgressHeading, -400);
+  Text& time = UiBuilder::Label(group, "RemainingTime", "", 64, kInk, {0.5f, 1.0f}, {600, 90}, {0, -490});
   time.bold = true;
   time.wrap = false;
   GameObject& gauge =
-      UiBuilder::Decoration(group, "Gauge", "ui_gauge_back", {0.5f, 1.0f}, {560, 44}, {0, -500}).gameObject();
+      UiBuilder::Decoration(group, "Gauge", "ui_gauge_back", {0.5f, 1.0f}, {560, 44}, {0, -570}).gameObject();
   Image& fillImage = UiBuilder::Decoration(gauge, "Fill", "ui_gauge_fill", {0.5f, 0.5f}, {548, 32});
   fillImage.fillMethod = FillMethod::Horizontal;
   fillImage.fillAmount = 0.0f;
   Button& skip = UiBuilder::CaptionButton(group, "SkipButton",
                                           WithCost(context.content.values.collection.skipCaption, items.skipGemCost),
-                                          "ui_button_green", {0.5f, 1.0f}, kWideButton, {0, -600});
+                                          "ui_button_green", {0.5f, 1.0f}, kWideButton, {0, -690});
   items.remainingTimeText = &time;
   items.remainingTimeGauge = &fillImage;
   items.skipButton = &skip;
@@ -115,8 +115,8 @@ void BuildInProgress(const MainBuildContext& context, GameObject& collection, It
 void BuildCompleted(const MainBuildContext& context, GameObject& collection, ItemManager& items) {
   GameObject& group = collection.CreateChild("Completed");
   group.StretchToParent();
-  Heading(group, context.content.values.collection.completedHeading, -160);
-  GameObject& boxes = UiBuilder::Decoration(group, "ResultBoxes", "ui_panel", {0.5f, 1.0f}, {680, 360}, {0, -370}).gameObject();
+  Heading(group, context.content.values.collection.completedHeading, -185);
+  GameObject& boxes = UiBuilder::Decoration(group, "ResultBoxes", "ui_panel", {0.5f, 1.0f}, {680, 360}, {0, -420}).gameObject();
   auto& grid = boxes.AddComponent<GridLayout>();
   grid.columns = 4;
   grid.cellSize = GetItemBoxTemplate::Size;
@@ -130,7 +130,7 @@ void BuildCompleted(const MainBuildContext& context, GameObject& collection, Ite
   }
   grid.Arrange();
   Button& take = UiBuilder::CaptionButton(group, "GetItemButton", context.content.values.collection.takeCaption,
-                                          "ui_button_primary", {0.5f, 1.0f}, kWideButton, {0, -620});
+                                          "ui_button_primary", {0.5f, 1.0f}, kWideButton, {0, -700});
   items.getItemButton = &take;
   items.completedObjects.push_back(&group);
   group.SetActive(false);

@@ -50,11 +50,12 @@ void DebugPanel::Build(const MainBuildContext& context) {
   speedText.outlineWidth = 3;
   Button& reset = PlaceButton(context, debug, "ResetButton", "リセット", {1.0f, 0.5f}, {-330, 0});
   Button& title = PlaceButton(context, debug, "TitleButton", "タイトル", {1.0f, 0.5f}, {-110, 0});
-  // Above the row, right of the read-out: 50 of every kind of goods into the belongings.
-  Button& addItems = PlaceButton(context, debug, "AddItemButton", "アイテム", {1.0f, 1.0f}, {-110, 52});
+  // Above the row on the left, so the market's fever button in the lower right corner stays free: 50 of every
+  // kind of goods into the belongings.
+  Button& addItems = PlaceButton(context, debug, "AddItemButton", "アイテム", {0.0f, 1.0f}, {110, 52});
 
-  // The player's mat and district counts, just above the row.
-  Text& debugText = UiBuilder::Label(debug, "DebugText", "", 22, kInk, {0.0f, 1.0f}, {420, 90}, {220, 52});
+  // The player's mat and district counts, just above the row, beside that button.
+  Text& debugText = UiBuilder::Label(debug, "DebugText", "", 22, kInk, {0.0f, 1.0f}, {300, 90}, {370, 52});
   debugText.alignH = TextAlignH::Left;
   context.Manager<PlayerParameter>().debugText = &debugText;
 

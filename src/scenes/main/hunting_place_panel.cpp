@@ -12,6 +12,7 @@
 #include "platform/scroll_view.h"
 #include "platform/template_library.h"
 #include "platform/text.h"
+#include "presentation/sibling_cover.h"
 #include "scenes/game_content.h"
 #include "scenes/main/area_button_template.h"
 #include "scenes/main/dialog_window.h"
@@ -52,16 +53,32 @@ void HuntingPlacePanel::BuildDialog(const MainBuildContext& context) {
 
 void HuntingPlacePanel::Build(const MainBuildContext& context) {
   GameObject& view = context.Screen(0).CreateChild("HuntingPlace");
-  // Under the district's caption, over the collection's own displays: choosing and collecting take turns there.
-  view.AnchorAt({0.5f, 1.0f}, {700, 560}, {0, -400});
+  // Choosing and collecting take turns on the collection screen, so while a district is to be chosen the list has
+  // the screen to itself: its heading stands where the district's caption stands during a collection, the cards
+  // four to a line below it. The caption and the last collection's result (which stands until the next countdown)
+  // are out of sight meanwhile.
+  constexpr float kTop = 16;
+  constexpr float kHeading = 96;
+  constexpr float kListTop = 112;
+  constexpr float kListHeight = 780;
+  view.AnchorAt({0.5f, 1.0f}, {700, kListTop + kListHeight}, {0, -(kTop + (kListTop + kListHeight) / 2)});
+  view.AddComponent<SiblingCover>().covered = {"ItemBoxView", "Collection"};
+  GameObject& band = UiBuilder::Decoration(view, "HeadingBand", "ui_collect_caption", {0.5f, 1.0f}, {660, kHeading},
+                                           {0, -kHeading / 2}).gameObject();
+  Text& heading = UiBuilder::Label(band, "Heading", context.content.values.collection.chooseHeading, 40,
+                                   Color::White(), {0.5f, 0.5f}, {620, 70});
+  heading.bold = true;
+  heading.wrap = false;
+  heading.outlineColor = kInk;
+  heading.outlineWidth = 5;
   GameObject& list = view.CreateChild("List");
-  list.StretchToParent();
+  list.AnchorAt({0.5f, 1.0f}, {700, kListHeight}, {0, -(kListTop + kListHeight / 2)});
   GameObject& content = UiBuilder::ScrollContent(list, "ui_panel");
   auto& grid = content.AddComponent<GridLayout>();
   grid.columns = 4;
   grid.cellSize = AreaButtonTemplate::Size;
-  grid.spacing = {6, 8};
-  grid.padding = {8, 8};
+  grid.spacing = {10, 12};
+  grid.padding = {15, 14};
   grid.resizeToFit = true;
 
   auto& areas = context.Manager<AreaManager>();

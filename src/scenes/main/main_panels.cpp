@@ -40,6 +40,7 @@ constexpr PanelBuilder kPanels[] = {
     &TabBarPanel::Build,
     &VisitorPanel::Build,
     &LibraryPanel::Build,
+    &MascotPanel::FollowMarketTab,
     &BelongingPanel::Build,
     &StoryPanel::Build,
     &CollectionPanel::BuildBadge,

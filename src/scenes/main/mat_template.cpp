@@ -1,5 +1,6 @@
 #include "scenes/main/mat_template.h"
 
+#include "market/empty_mat_hint.h"
 #include "market/sale_box.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
@@ -23,7 +24,17 @@ GameObject& MatTemplate::Build(GameObject& parent) {
   count.bold = true;
   count.outlineColor = kInk;
   count.outlineWidth = 4;
+  // An empty mat asks to be filled; the goods' picture takes the hint's place.
+  GameObject& hint = mat.CreateChild("EmptyHint");
+  hint.StretchToParent();
+  UiBuilder::Decoration(hint, "Plus", "ui_mat_plus", {0.5f, 0.5f}, {64, 64}, {0, 14});
+  Text& caption = UiBuilder::Label(hint, "Caption", "", 24, kInk, {0.5f, 0.0f}, {200, 32}, {0, 24});
+  caption.bold = true;
+  caption.wrap = false;
   auto& saleBox = mat.AddComponent<SaleBox>();
+  auto& emptyHint = mat.AddComponent<EmptyMatHint>();
+  emptyHint.mat = &saleBox;
+  emptyHint.hint = &hint;
   saleBox.button = &button;
   saleBox.numOfItemText = &count;
   // The bag cell's picture of 58 units, shown at about 90 on the mat.

@@ -4,7 +4,9 @@
 class GameObject;
 
 // "SaleBox": one selling mat: the straw mat (its whole face is the tap area) with the count of its goods in the
-// lower right corner (child "Count"); the goods' picture, when there are goods, is placed beneath the count.
+// lower right corner (child "Count"); the goods' picture, when there are goods, is placed beneath the count. An
+// empty mat shows an invitation to fill it instead ("EmptyHint": a plus sign "Plus" over the caption "Caption",
+// whose wording the market gives).
 class MatTemplate {
  public:
   static constexpr const char* Name = "SaleBox";

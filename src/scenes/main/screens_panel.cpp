@@ -10,8 +10,9 @@
 
 namespace {
 
-// The market stands on the scene's own background; the other screens bring their own ground.
-constexpr const char* kGrounds[] = {"ui_background_collect", "", "ui_background_shop", "ui_background_library"};
+// Each screen brings its own ground.
+constexpr const char* kGrounds[] = {"ui_background_collect", "ui_background_market", "ui_background_shop",
+                                    "ui_background_library"};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "scenes/main/shopper_template.h"
 
 #include "market/shopper_controller.h"
+#include "market/shopper_depth.h"
 #include "market/shopper_dolly_cart.h"
 #include "market/shopper_path_manager.h"
 #include "platform/canvas.h"
@@ -34,6 +35,10 @@ GameObject& ShopperTemplate::Build(GameObject& parent) {
   controller.figure = &figure;
   controller.shopperImage = {&Part(figure, "Body", {0, 10}), &Part(figure, "Face", {54, 34}),
                              &Part(figure, "Token", {-46, -40})};
+  auto& depth = shopper.AddComponent<ShopperDepth>();
+  depth.canvas = &canvas;
+  // The body's lower edge: 40 + 60 below the head in the figure's units, at the shopper's scale.
+  depth.footDrop = 100.0f * shopper.localScale.y;
   auto& path = shopper.AddComponent<ShopperPathManager>();
   auto& cart = shopper.AddComponent<ShopperDollyCart>();
   path.shopperDollyCart = &cart;

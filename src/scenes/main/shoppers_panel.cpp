@@ -8,12 +8,14 @@
 #include "market/fever_btn.h"
 #include "market/shopper_manager.h"
 #include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/text.h"
 #include "presentation/punch_effect.h"
 #include "scenes/game_content.h"
 #include "scenes/main/main_build_context.h"
+#include "scenes/main/market_panel.h"
 #include "scenes/ui_builder.h"
 
 namespace {
@@ -21,15 +23,27 @@ namespace {
 constexpr Color kInk = Color::FromHex(0x3E2417);
 constexpr Color kRedDeep = Color::FromHex(0xB8323F);
 constexpr Color kYellow = Color::FromHex(0xFFD447);
+// The fever button stands at the front of the street in the lower right corner, across from the mascot; the
+// banner of a running fever takes its place.
+constexpr Vec2 kButtonAt{-110, 170};
+constexpr Vec2 kBannerAt{-165, 170};
+
+// Over every line of mats and the shoppers in front of them.
+void InFrontOfTheStreet(GameObject& o) {
+  auto& layer = o.AddComponent<Canvas>();
+  layer.overrideSorting = true;
+  layer.sortingOrder = MarketPanel::StreetFrontOrder;
+}
 
 void BuildFeverPanel(GameObject& screen, ShopperManager& shoppers) {
   GameObject& panel = screen.CreateChild("FeverPanel");
   panel.StretchToParent();
+  InFrontOfTheStreet(panel);
   auto& tint = panel.AddComponent<Image>();
   tint.color = Color::FromHex(0xFF8A3D, 0.16f);
   tint.raycastTarget = false;
   // Where the fever button stood: the button is hidden for as long as the banner shows.
-  GameObject& banner = UiBuilder::Picture(panel, "Banner", "ui_panel_dark", {1.0f, 0.5f}, {300, 96}, {-165, -80});
+  GameObject& banner = UiBuilder::Picture(panel, "Banner", "ui_panel_dark", {1.0f, 0.0f}, {300, 96}, kBannerAt);
   if (auto* picture = banner.GetComponent<Image>(); picture != nullptr) picture->raycastTarget = false;
   Text& label = UiBuilder::Label(banner, "Text", "🔥フィーバー中！", 34, kYellow, {0.5f, 0.5f}, {284, 64});
   label.bold = true;
@@ -42,7 +56,8 @@ void BuildFeverPanel(GameObject& screen, ShopperManager& shoppers) {
 
 void BuildFeverButton(const MainBuildContext& context, GameObject& screen, ShopperManager& shoppers) {
   GameObject& holder = screen.CreateChild("FeverButton");
-  holder.AnchorAt({1.0f, 0.5f}, {170, 200}, {-110, -80});
+  holder.AnchorAt({1.0f, 0.0f}, {170, 200}, kButtonAt);
+  InFrontOfTheStreet(holder);
   auto& picture = holder.AddComponent<Image>();
   picture.sprite = "ui_fever";
   auto& button = holder.AddComponent<Button>();

@@ -21,6 +21,7 @@ constexpr Color kInk = Color::FromHex(0x3E2417);     // darkBrown
 constexpr Color kResting = Color::FromHex(0xFFF4DC); // cream
 constexpr Vec2 kTabSize{170, 120};
 constexpr float kTabPitch = 180;
+constexpr float kRaised = 6;
 constexpr const char* kIcons[] = {"ui_tab_hunting", "ui_tab_sale", "ui_tab_shop", "ui_tab_library"};
 // Drawn above the collection screen when it comes to the front, below the dialogs.
 constexpr int kSortingOrder = 10;
@@ -37,8 +38,8 @@ Tab BuildTab(GameObject& bar, std::size_t index, const std::string& caption, Tog
                                        {x, 0});
   // The tab's own picture is its whole touch area: the icon and the caption let touches through to it, so the
   // tutorial's switching of the touch area holds for the whole tab.
-  UiBuilder::Decoration(tab, "Icon", kIcons[index], {0.5f, 0.5f}, {64, 64}, {0, 18});
-  Text& label = UiBuilder::Label(tab, "Label", caption, 26, kResting, {0.5f, 0.5f}, {kTabSize.x - 8, 36}, {0, -36});
+  UiBuilder::Decoration(tab, "Icon", kIcons[index], {0.5f, 0.5f}, {60, 60}, {0, 22});
+  Text& label = UiBuilder::Label(tab, "Label", caption, 26, kResting, {0.5f, 0.5f}, {kTabSize.x - 8, 34}, {0, -28});
   label.bold = true;
   label.wrap = false;
   label.outlineColor = kInk;
@@ -50,6 +51,8 @@ Tab BuildTab(GameObject& bar, std::size_t index, const std::string& caption, Tog
 
 void ShowAsInView(const Tab& tab, bool inView) {
   tab.face->sprite = inView ? "ui_tab_selected" : "ui_tab";
+  // The tab in view stands a little raised out of the bar.
+  tab.face->gameObject().localPosition.y = inView ? kRaised : 0.0f;
   tab.caption->color = inView ? Color::White() : kResting;
 }
 
