@@ -42,9 +42,9 @@ Text& Counter(GameObject& header, const std::string& name, const std::string& ic
 void HeaderPanel::Build(const MainBuildContext& context) {
   GameObject& header =
       UiBuilder::Picture(context.safeArea, "Header", "ui_panel", {0.5f, 1.0f}, {700, 200}, {0, -110});
-  // The shop's lantern hangs beside its name.
-  UiBuilder::Decoration(header, "Lantern", "ui_title_lantern", {0.0f, 1.0f}, {64, 80}, {70, -50});
-  Text& shopName = UiBuilder::Label(header, "ShopName", "闇金屋", 52, kInk, {0.0f, 1.0f}, {240, 84}, {215, -50});
+  // The shop's lantern hangs beside its name; the settings gear takes the corner before them.
+  UiBuilder::Decoration(header, "Lantern", "ui_title_lantern", {0.0f, 1.0f}, {56, 70}, {138, -50});
+  Text& shopName = UiBuilder::Label(header, "ShopName", "闇金屋", 52, kInk, {0.0f, 1.0f}, {180, 84}, {262, -50});
   shopName.bold = true;
 
   auto& player = context.Manager<PlayerParameter>();

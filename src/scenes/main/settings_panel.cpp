@@ -48,7 +48,7 @@ Button& Switch(GameObject& panel, const char* name, float y, float punchScale, I
 
 void BuildButton(const MainBuildContext& context, SettingsDialog& dialog) {
   GameObject& header = Find(context, "Header");
-  GameObject& gear = UiBuilder::Picture(header, "SettingsButton", "ui_settings", {0.0f, 1.0f}, {88, 88}, {305, -50});
+  GameObject& gear = UiBuilder::Picture(header, "SettingsButton", "ui_settings", {0.0f, 1.0f}, {88, 88}, {58, -50});
   auto& button = gear.AddComponent<Button>();
   gear.AddComponent<PunchEffect>().punchScale = context.content.values.effects.punchScale;
   context.bindings.Add(button.onPress.Subscribe([&dialog] {
