@@ -34,3 +34,44 @@ TEST(TapsInOneFrameEndToEnd, TheFeverQuestionsYesTappedInTheFrameOfTheFeverTapSt
   EXPECT_EQ(dump["texts"].value(kFeverBanner, "(hidden)"), "🔥フィーバー中！");
   EXPECT_EQ(dump["dialogs"], nlohmann::json::array()) << "the question has closed";
 }
+
+// A confirming button tapped twice in one frame acts once: the game ends up as after a single tap.
+TEST(TapsInOneFrameEndToEnd, AConfirmingButtonTappedTwiceInOneFrameActsOnce) {
+  struct Case {
+    std::string name;
+    std::string upTo;  // from normal play to the button on screen
+    std::string button;
+    int gemAfter;
+  };
+  const std::vector<Case> cases = {
+      {"the skip's はい",
+       kChooseShinjuku + "press " + kSafeArea + "Dialogs/AreaSelectDialog/Panel/YesButton\nrelease\nwait 1\n"
+           "press " + kHunting + "Collection/InProgress/SkipButton\nrelease\nwait 0.5\n",
+       kSafeArea + "Dialogs/SkipCollectDialog/Panel/YesButton", 8},
+      {"the fever's はい", "press " + kFeverButton + "\nrelease\nwait 0.5\n", kFeverYes, 5},
+      {"the district's はい", kChooseShinjuku, kSafeArea + "Dialogs/AreaSelectDialog/Panel/YesButton", 10},
+      {"the take button",
+       kChooseShinjuku + "press " + kSafeArea + "Dialogs/AreaSelectDialog/Panel/YesButton\nrelease\nwait 31\n",
+       kHunting + "Collection/Completed/GetItemButton", 10},
+      {"a goods entry of the belongings",
+       "press " + kSafeArea + "Debug/AddItemButton\nrelease\npress " + kSafeArea +
+           "Screens/Sale/Market/Mat0\nrelease\nwait 0.5\n",
+       kSafeArea + "Belongings/List/Content/helm1", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    nlohmann::json after[2];
+    for (int taps = 1; taps <= 2; ++taps) {
+      InProcessGame game;
+      game.Run(kNormalPlay + c.upTo);
+      const Vec2 point = game.RestPoint(c.button);
+      game.TapTogether(std::vector<Vec2>(static_cast<std::size_t>(taps), point));
+      game.Run("wait 2");
+      after[taps - 1] = game.Dump();
+      EXPECT_EQ(after[taps - 1]["settings"]["gem"]["value"], c.gemAfter) << taps << " tap(s)";
+    }
+    EXPECT_EQ(after[1]["game"], after[0]["game"]);
+    EXPECT_EQ(after[1]["settings"], after[0]["settings"]);
+    EXPECT_EQ(after[1]["saveFile"], after[0]["saveFile"]);
+  }
+}
