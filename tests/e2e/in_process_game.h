@@ -21,7 +21,8 @@
 class InProcessGame {
  public:
   // Launches the app (its title scene), as the driver does before the first line.
-  explicit InProcessGame(bool debug = true) : runner_(Options(debug), out_, err_) {
+  // A developer's start (--debug), as kNormalPlay needs.
+  InProcessGame() : runner_(Options(), out_, err_) {
     std::istringstream nothing;
     EXPECT_EQ(runner_.Run(nothing, "launch"), 0) << err_.str();
   }
@@ -64,14 +65,12 @@ class InProcessGame {
     engine().Step(ScriptRunner::FrameSeconds);
   }
 
-  std::string Errors() const { return err_.str(); }
-
  private:
-  GameOptions Options(bool debug) {
+  GameOptions Options() {
     GameOptions options;
     options.dataFolder = folder_ / "data";
     options.clockStart = DateTime::ParseDisplayText("2026/01/01 09:00:00");
-    options.debug = debug;
+    options.debug = true;
     return options;
   }
 
