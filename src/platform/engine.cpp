@@ -4,6 +4,7 @@
 #include "platform/local_services.h"
 #include "platform/log.h"
 #include "platform/recording_audio.h"
+#include "platform/scene.h"
 
 namespace {
 Engine* currentEngine = nullptr;
@@ -94,6 +95,18 @@ void Engine::ReleaseOwner(const void* owner) {
   tasks_.StopOwnedBy(owner);
   timers_.CancelOwnedBy(owner);
   tweens_.Kill(owner);
+}
+
+EngineCensus Engine::Census() {
+  EngineCensus census;
+  scenes_->ForEachScene([&census](Scene& scene) {
+    census.objects += scene.ObjectCount();
+    census.components += scene.ComponentCount();
+  });
+  census.tasks = tasks_.RunningCount();
+  census.timers = timers_.PendingCount();
+  census.tweens = tweens_.ActiveCount();
+  return census;
 }
 
 void Engine::BuildDrawList(DrawList& out) { drawListBuilder_.Build(*scenes_, screen_.Size(), &out, &hits_); }

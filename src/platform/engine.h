@@ -8,6 +8,7 @@
 #include "platform/device_clock.h"
 #include "platform/draw_list.h"
 #include "platform/draw_list_builder.h"
+#include "platform/engine_census.h"
 #include "platform/frame_clock.h"
 #include "platform/random.h"
 #include "platform/timed_task.h"
@@ -87,6 +88,10 @@ class Engine {
 
   // Stops the tasks, timers and tweens that a destroyed component or object owned.
   void ReleaseOwner(const void* owner);
+
+  // Counts of what every loaded scene and the frame's services hold now (objects awaiting their end-of-frame
+  // destruction still count).
+  EngineCensus Census();
 
  private:
   Screen screen_;

@@ -29,9 +29,10 @@ GameObject* HandlerObject(GameObject* from, Want want) {
   return nullptr;
 }
 
-// Each handler's call is shielded: one that throws is logged and the others still hear the event.
+// Each handler's call is shielded: one that throws is logged and the others still hear the event. `called` counts
+// the handlers reached.
 template <class Fn>
-void ForEachHandler(GameObject* object, Want want, const char* what, Fn&& fn) {
+void ForEachHandler(std::size_t& called, GameObject* object, Want want, const char* what, Fn&& fn) {
   if (object == nullptr) return;
   std::vector<PointerHandler*> handlers;
   for (const auto& c : object->components()) {
@@ -41,6 +42,7 @@ void ForEachHandler(GameObject* object, Want want, const char* what, Fn&& fn) {
   auto life = object->Handle();
   for (PointerHandler* h : handlers) {
     if (!life.Alive() || h->IsDestroyed()) return;
+    ++called;
     h->Shielded(what, [&] { fn(*h); });
   }
 }
@@ -66,13 +68,19 @@ GameObject* PointerInput::HitTest(const std::vector<HitTarget>& hits, Vec2 world
 void PointerInput::Dispatch(const std::vector<HitTarget>& hits) {
   std::vector<Queued> events;
   events.swap(queue_);
-  for (const Queued& e : events) {
+  handlersRun_ = 0;
+  std::size_t next = 0;
+  for (; next < events.size(); ++next) {
+    const Queued& e = events[next];
+    if (e.kind == Kind::Down && handlersRun_ > 0) break;
     switch (e.kind) {
       case Kind::Down: HandleDown(hits, e.position); break;
       case Kind::Move: HandleMove(hits, e.position); break;
       case Kind::Up: HandleUp(hits, e.position); break;
     }
   }
+  // What waits goes ahead of anything a handler queued meanwhile.
+  queue_.insert(queue_.begin(), events.begin() + static_cast<std::ptrdiff_t>(next), events.end());
 }
 
 void PointerInput::HandleDown(const std::vector<HitTarget>& hits, Vec2 world) {
@@ -92,7 +100,7 @@ void PointerInput::HandleDown(const std::vector<HitTarget>& hits, Vec2 world) {
   clickObject_ = click ? click->Handle() : ObjectHandle<GameObject>();
   dragObject_ = drag ? drag->Handle() : ObjectHandle<GameObject>();
   eligibleForClick_ = click != nullptr;
-  ForEachHandler(press, Want::Press, "OnPointerDown", [&](PointerHandler& h) { h.OnPointerDown(event); });
+  ForEachHandler(handlersRun_, press, Want::Press, "OnPointerDown", [&](PointerHandler& h) { h.OnPointerDown(event); });
 }
 
 void PointerInput::HandleMove(const std::vector<HitTarget>& hits, Vec2 world) {
@@ -104,9 +112,12 @@ void PointerInput::HandleMove(const std::vector<HitTarget>& hits, Vec2 world) {
   if (!dragging_ && dragObject_ && (world - pressPosition_).Length() >= DragThreshold) {
     dragging_ = true;
     eligibleForClick_ = false;
-    ForEachHandler(dragObject_.Get(), Want::Drag, "OnBeginDrag", [&](PointerHandler& h) { h.OnBeginDrag(event); });
+    ForEachHandler(handlersRun_, dragObject_.Get(), Want::Drag, "OnBeginDrag",
+                   [&](PointerHandler& h) { h.OnBeginDrag(event); });
   }
-  if (dragging_) ForEachHandler(dragObject_.Get(), Want::Drag, "OnDrag", [&](PointerHandler& h) { h.OnDrag(event); });
+  if (dragging_) {
+    ForEachHandler(handlersRun_, dragObject_.Get(), Want::Drag, "OnDrag", [&](PointerHandler& h) { h.OnDrag(event); });
+  }
 }
 
 void PointerInput::HandleUp(const std::vector<HitTarget>& hits, Vec2 world) {
@@ -115,15 +126,18 @@ void PointerInput::HandleUp(const std::vector<HitTarget>& hits, Vec2 world) {
   down_ = false;
   wentUp_ = true;
   const PointerEvent event{world, {}, pressPosition_};
-  ForEachHandler(pressObject_.Get(), Want::Press, "OnPointerUp", [&](PointerHandler& h) { h.OnPointerUp(event); });
+  ForEachHandler(handlersRun_, pressObject_.Get(), Want::Press, "OnPointerUp",
+                 [&](PointerHandler& h) { h.OnPointerUp(event); });
   if (eligibleForClick_ && clickObject_) {
     GameObject* releasedOn = HandlerObject(HitTest(hits, world), Want::Click);
     if (releasedOn == clickObject_.Get()) {
-      ForEachHandler(releasedOn, Want::Click, "OnPointerClick", [&](PointerHandler& h) { h.OnPointerClick(event); });
+      ForEachHandler(handlersRun_, releasedOn, Want::Click, "OnPointerClick",
+                     [&](PointerHandler& h) { h.OnPointerClick(event); });
     }
   }
   if (dragging_) {
-    ForEachHandler(dragObject_.Get(), Want::Drag, "OnEndDrag", [&](PointerHandler& h) { h.OnEndDrag(event); });
+    ForEachHandler(handlersRun_, dragObject_.Get(), Want::Drag, "OnEndDrag",
+                   [&](PointerHandler& h) { h.OnEndDrag(event); });
   }
   dragging_ = false;
   pressObject_ = {};
@@ -135,7 +149,11 @@ void PointerInput::UpdateHover(const std::vector<HitTarget>& hits, Vec2 world) {
   GameObject* hovered = HandlerObject(HitTest(hits, world), Want::Hover);
   if (hovered == hoverObject_.Get()) return;
   const PointerEvent event{world, {}, pressPosition_};
-  ForEachHandler(hoverObject_.Get(), Want::Hover, "OnPointerExit", [&](PointerHandler& h) { h.OnPointerExit(event); });
+  // Hovering changes no screen: it holds no later touch back.
+  std::size_t hoverHandlers = 0;
+  ForEachHandler(hoverHandlers, hoverObject_.Get(), Want::Hover, "OnPointerExit",
+                 [&](PointerHandler& h) { h.OnPointerExit(event); });
   hoverObject_ = hovered ? hovered->Handle() : ObjectHandle<GameObject>();
-  ForEachHandler(hovered, Want::Hover, "OnPointerEnter", [&](PointerHandler& h) { h.OnPointerEnter(event); });
+  ForEachHandler(hoverHandlers, hovered, Want::Hover, "OnPointerEnter",
+                 [&](PointerHandler& h) { h.OnPointerEnter(event); });
 }

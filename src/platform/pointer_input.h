@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "platform/hit_target.h"
@@ -22,7 +23,10 @@ class PointerInput {
   void QueueMove(Vec2 world);
   void QueueUp(Vec2 world);
 
-  // Dispatches what was queued since the last frame. `hits` are the pointer targets in draw order.
+  // Dispatches what was queued since the last frame. `hits` are the pointer targets in draw order. One touch acts
+  // per frame: a touch that begins after another one of the same frame reached a control waits for the next frame.
+  // Touches pile up in one frame when a frame runs long (a window's start-up); the later one must meet the screen
+  // the earlier one left, drawn (a window it opened, a panel it closed), not the targets that were under it before.
   void Dispatch(const std::vector<HitTarget>& hits);
   // Frame start: clears the went-down/went-up flags of the previous frame.
   void BeginFrame();
@@ -48,6 +52,8 @@ class PointerInput {
   void UpdateHover(const std::vector<HitTarget>& hits, Vec2 world);
 
   std::vector<Queued> queue_;
+  // Press, click and drag handlers reached in the frame's dispatch so far.
+  std::size_t handlersRun_ = 0;
   bool down_ = false;
   bool wentDown_ = false;
   bool wentUp_ = false;

@@ -76,11 +76,13 @@ inline HeadlessRun RunHeadless(const std::filesystem::path& dataDir, const std::
 // game on the same folder, a disk that fails before the quit). Output and errors go to a file beside the data folder.
 class HeadlessSession {
  public:
-  explicit HeadlessSession(const std::filesystem::path& dataDir, const std::string& now = "2026/01/01 09:00:00")
+  // `extraOptions` go on the command line as they stand, as for RunHeadless.
+  explicit HeadlessSession(const std::filesystem::path& dataDir, const std::string& now = "2026/01/01 09:00:00",
+                           const std::string& extraOptions = "")
       : output_(dataDir.parent_path() / (dataDir.filename().string() + "-session.txt")) {
     const std::string command = std::string(kHeadlessTimeout) + "'" + YAMIKIN_HEADLESS_BIN + "' --data-dir '" +
-                                dataDir.string() + "' --seed 1 --now '" + now + "' - > '" + output_.string() +
-                                "' 2>&1";
+                                dataDir.string() + "' --seed 1 --now '" + now + "' " + extraOptions + " - > '" +
+                                output_.string() + "' 2>&1";
     pipe_ = popen(command.c_str(), "w");
   }
   ~HeadlessSession() { Finish(); }
@@ -103,6 +105,20 @@ class HeadlessSession {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+  }
+  // Sends each line of `script`.
+  void SendScript(const std::string& script) {
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) Send(line);
+  }
+  // The JSON of the last "dump" printed so far (null before any).
+  nlohmann::json LastDump() const {
+    std::istringstream lines(Output());
+    std::string last;
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line.front() == '{') last = line;
+    }
+    return last.empty() ? nlohmann::json() : nlohmann::json::parse(last, nullptr, false);
   }
   // Ends the script (the game quits) and gives the exit code; the output stays readable through Output().
   int Finish() {

@@ -8,12 +8,19 @@
 #include "platform/canvas_group.h"
 #include "platform/engine.h"
 #include "platform/image.h"
+#include "platform/pointer_handler.h"
 #include "platform/scroll_view.h"
 #include "platform/text.h"
 #include "platform/toggle.h"
 #include "platform/toggle_group.h"
 
 namespace {
+
+struct HoverCounter : PointerHandler {
+  bool WantsHover() const override { return true; }
+  void OnPointerEnter(const PointerEvent&) override { ++entered; }
+  int entered = 0;
+};
 
 class UiTest : public ::testing::Test {
  protected:
@@ -117,6 +124,49 @@ TEST_F(UiTest, PressFiresOnDownClickNeedsUpOnTheSameControl) {
   Tap({50, 50});
   EXPECT_EQ(presses, 1);
   EXPECT_EQ(clicks, 0);
+}
+
+// Touches that pile up in one frame (a long frame at start-up) act one per frame: a tap that opened a window is
+// followed, a frame later, by the next tap landing on that window, not on what lay under it before.
+TEST_F(UiTest, ATapQueuedBehindOneThatOpenedAWindowMeetsThatWindowOneFrameLater) {
+  GameObject& market = Panel(nullptr, "Market", {0, 0, 400, 400});
+  auto& marketButton = market.AddComponent<Button>();
+  GameObject& opener = Panel(nullptr, "Opener", {0, 0, 100, 100});
+  auto& openButton = opener.AddComponent<Button>();
+  GameObject& window = Panel(nullptr, "Window", {200, 200, 100, 100});
+  auto& yesButton = window.AddComponent<Button>();
+  window.SetActive(false);
+  int marketPresses = 0;
+  int yesPresses = 0;
+  auto s1 = openButton.onPress.Subscribe([&] { window.SetActive(true); });
+  auto s2 = marketButton.onPress.Subscribe([&] { ++marketPresses; });
+  auto s3 = yesButton.onPress.Subscribe([&] { ++yesPresses; });
+
+  for (const Vec2 point : {Vec2{50, 50}, Vec2{250, 250}}) {
+    engine.pointer().QueueDown(point);
+    engine.pointer().QueueUp(point);
+  }
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(window.activeSelf());
+  EXPECT_EQ(yesPresses, 0) << "the second tap waits for the window to be drawn";
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(yesPresses, 1);
+  EXPECT_EQ(marketPresses, 0) << "the tap went to what lay under the window before it opened";
+  EXPECT_FALSE(engine.pointer().HasQueuedEvents());
+
+  // Taps that reach no control, and hovering, hold nothing up: all go in the frame they came in.
+  market.SetActive(false);
+  opener.SetActive(false);
+  window.SetActive(false);
+  auto& hover = Panel(nullptr, "Hovered", {0, 0, 100, 100}).AddComponent<HoverCounter>();
+  for (const Vec2 point : {Vec2{50, 50}, Vec2{250, 250}, Vec2{50, 50}}) {
+    engine.pointer().QueueMove(point);
+    engine.pointer().QueueDown(point);
+    engine.pointer().QueueUp(point);
+  }
+  engine.Step(1.0 / 60);
+  EXPECT_FALSE(engine.pointer().HasQueuedEvents());
+  EXPECT_EQ(hover.entered, 2);
 }
 
 TEST_F(UiTest, DraggingAScrollViewMovesItsContentAndCancelsTheClick) {
