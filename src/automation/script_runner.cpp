@@ -12,6 +12,7 @@
 #include "automation/game_state_dump.h"
 #include "automation/script_number.h"
 #include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/file_write_queue.h"
 #include "platform/image.h"
 #include "platform/purchases.h"
@@ -66,7 +67,7 @@ void WalkShown(Engine& engine, Fn&& fn) {
   engine.scenes().ForEachScene([&fn](Scene& scene) {
     for (const auto& root : scene.roots()) {
       Walk(*root, [&fn](const GameObject& o) {
-        if (o.activeInHierarchy()) fn(o);
+        if (Canvas::Drawn(o)) fn(o);
       });
     }
   });
@@ -246,7 +247,7 @@ GameObject* ScriptRunner::Resolve(const std::string& path) {
 std::optional<Vec2> ScriptRunner::PointOf(const std::string& path) {
   GameObject* o = Resolve(path);
   if (o == nullptr) return std::nullopt;
-  if (!o->activeInHierarchy()) {
+  if (!Canvas::Drawn(*o)) {
     Fail("'" + path + "' is not shown");
     return std::nullopt;
   }
@@ -455,7 +456,9 @@ void ScriptRunner::PrintObjects() {
   app_->engine().scenes().ForEachScene([this](Scene& scene) {
     for (const auto& root : scene.roots()) {
       Walk(*root, [this](const GameObject& o) {
-        out_ << o.Path() << "\t" << Kinds(o) << "\t" << (o.activeInHierarchy() ? "active" : "inactive");
+        // "hidden": active and running, but under a switched-off canvas (a screen out of view that keeps working).
+        const char* state = !o.activeInHierarchy() ? "inactive" : Canvas::Drawn(o) ? "shown" : "hidden";
+        out_ << o.Path() << "\t" << Kinds(o) << "\t" << state;
         if (const Text* t = o.GetComponent<Text>()) out_ << "\t" << nlohmann::json(t->text).dump();
         out_ << "\n";
       });

@@ -54,9 +54,7 @@ TimedTask ShopperManager::ShopperTask() {
     const float spread = deltaTimeToGenerateShopper;
     const float wait = intervalToGenerateShopper + engine().random().Range(-spread, spread);
     co_await Wait::Seconds(std::max(0.0F, wait));
-    // While another tab is in view the market's screen is out of the scene's steps: a shopper made then would
-    // neither set out nor walk away, and a long stay elsewhere would leave hundreds of them standing.
-    if (shopperParent == nullptr || shopperParent->activeInHierarchy()) GenerateShopper();
+    GenerateShopper();
   }
 }
 

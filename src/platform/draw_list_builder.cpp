@@ -100,7 +100,12 @@ void DrawListBuilder::Walk(const GameObject& object, WalkState state) {
   const Image* image = nullptr;
   const Text* text = nullptr;
   for (const auto& c : object.components()) {
-    if (c->IsDestroyed() || !c->enabled()) continue;
+    if (c->IsDestroyed()) continue;
+    // A switched-off canvas hides its whole subtree, from the eye and from the finger.
+    if (!c->enabled()) {
+      if (c->drawRole() == Component::DrawRole::Canvas) return;
+      continue;
+    }
     switch (c->drawRole()) {
       case Component::DrawRole::Canvas: if (!canvas) canvas = static_cast<const Canvas*>(c.get()); break;
       case Component::DrawRole::CanvasGroup: if (!group) group = static_cast<const CanvasGroup*>(c.get()); break;

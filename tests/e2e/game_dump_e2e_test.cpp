@@ -15,7 +15,7 @@ const std::string kHunting = "Main/Canvas/SafeArea/Screens/Hunting/";
 
 // A fresh player past the tutorial, then given 50 of every kind of goods, lays a mat's worth of 戦艦の羅針盤 on the
 // first mat and sends the collectors to 新宿. The game section follows each step, agrees with what the same dump's
-// stored data says, and names the shoppers who have come to the market meanwhile.
+// stored data says, and names the shoppers who have come meanwhile.
 TEST(GameDumpEndToEnd, TheGameSectionFollowsGoodsGivenLaidOutAndADistrictChosen) {
   ScratchFolder folder;
   const HeadlessRun run = RunHeadless(
@@ -28,8 +28,7 @@ TEST(GameDumpEndToEnd, TheGameSectionFollowsGoodsGivenLaidOutAndADistrictChosen)
           "click " + kPanel + "/List/Content/helm1\nwait 0.5\ndump\n"
           "click Main/Canvas/SafeArea/Tabs/Hunting\nwait 0.5\n"
           "click " + kHunting + "HuntingPlace/List/Content/Area0\nwait 0.5\n"
-          "press Main/Canvas/SafeArea/Dialogs/AreaSelectDialog/Panel/YesButton\nrelease\nwait 0.5\n"
-          "click Main/Canvas/SafeArea/Tabs/Sale\nwait 6\ndump\n",
+          "press Main/Canvas/SafeArea/Dialogs/AreaSelectDialog/Panel/YesButton\nrelease\nwait 6\ndump\n",
       "2026/01/01 09:00:00", "--debug");
   ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
   ASSERT_EQ(run.dumps.size(), 3u);

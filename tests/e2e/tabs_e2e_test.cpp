@@ -20,7 +20,7 @@ std::string ActiveScreens(const std::vector<std::string>& listing) {
     for (const std::string& name : kNames) {
       const std::string prefix = kScreens + name + "\t";
       if (line.rfind(prefix, 0) != 0) continue;
-      if (line.size() >= 7 && line.compare(line.size() - 7, 7, "\tactive") == 0) {
+      if (line.size() >= 6 && line.compare(line.size() - 6, 6, "\tshown") == 0) {
         active += active.empty() ? name : "+" + name;
       }
     }

@@ -169,20 +169,6 @@ TEST_F(ShopperManagerTest, NoShopperComesDuringTheTutorial) {
   }
 }
 
-// Shoppers made while the market is out of view would stand where they were made (its screen steps nothing then)
-// and pile up: none comes until the market is in view again, and then they come on their own as before.
-TEST_F(ShopperManagerTest, NoShopperComesWhileTheMarketIsOutOfView) {
-  Start();
-  GameObject& lane = Object(std::string(kSale) + "/Shoppers");
-  Object(kSale).SetActive(false);
-  Run(10 * content_->values.shoppers.initialIntervalToGenerateShopper);
-  EXPECT_TRUE(lane.children().empty());
-  EXPECT_TRUE(Shoppers()._shopperTask.Running());
-  Object(kSale).SetActive(true);
-  Run(3 * content_->values.shoppers.initialIntervalToGenerateShopper);
-  EXPECT_FALSE(lane.children().empty());
-}
-
 // Time away while the fever panel is up earns nothing; once the fever is over, half of it counts again.
 TEST_F(ShopperManagerTest, TimeAwayDuringAFeverCountsForNothing) {
   engine.SetDeviceClock(DeviceClock::Manual(SavedDateTime::FromText("2026/01/01 09:00:00", DateTime())));

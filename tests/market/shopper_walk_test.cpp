@@ -12,6 +12,7 @@
 #include "catalogue/item_manager.h"
 #include "market/market_scene_fixture.h"
 #include "market/shopper_path_manager.h"
+#include "platform/canvas.h"
 #include "platform/object_handle.h"
 #include "platform/task_scheduler.h"
 #include "platform/toggle.h"
@@ -94,6 +95,29 @@ TEST_F(ShopperWalkTest, APurchaseTakesOneUnitCountsTheSaleAndCreditsValueTimesFa
     EXPECT_FALSE(cart.buyFlag);
     EXPECT_FALSE(cart.isBuying);
   }
+}
+
+// The market goes on while the player looks at another screen: shoppers come, buy and walk off (none are left
+// standing to crowd the market on the way back), and the money comes in at once, with no coin, since the market is
+// out of sight. Its screen draws nothing meanwhile.
+TEST_F(ShopperWalkTest, TheMarketSellsOnWhileAnotherTabIsInView) {
+  Start(4, 6, {{0, 30}, {1, 30}, {2, 30}, {3, 30}, {4, 30}, {5, 30}});
+  Shoppers().probabilityToShopping = 1.0F;
+  Shoppers().probabilityToPurchase = 1.0F;
+  Player().money.SetValue(0);
+  TabPanelManager::Instance()->toggle[TabPanelManager::kHuntingTab]->SetIsOn(true);
+  ASSERT_FALSE(Canvas::Drawn(Object(kSale)));
+  std::int32_t onMats = 0;
+  std::size_t mostShoppers = 0;
+  for (int second = 0; second < 300; ++second) {
+    Run(1.0);
+    mostShoppers = std::max(mostShoppers, Shoppers()._currentShopperList.size());
+    EXPECT_EQ(Object("Main/Canvas/SafeArea/Effects/Coins").ChildCount(), 0u);
+  }
+  for (std::size_t i = 0; i < 6; ++i) onMats += Mat(i).numOfItemsInSaleBox.Value();
+  EXPECT_LT(onMats, 6 * 30) << "nothing was sold";
+  EXPECT_GT(Player().money.Value(), 0);
+  EXPECT_LE(mostShoppers, 20u) << "shoppers piled up behind the other screen";
 }
 
 // The whole walk: the stop lies 80 below the chosen mat; the shopper stops there, stands initialBuyTime, buys one

@@ -296,3 +296,31 @@ TEST_F(UiTest, ATogglesPressIsHeardOnThePointerDownEvenWhenItTakesNoClick) {
   toggle.SimulateClick();
   EXPECT_TRUE(heard.empty());
 }
+
+// A switched-off canvas takes its subtree out of sight and out of reach, while the objects in it go on running.
+TEST_F(UiTest, ASwitchedOffCanvasHidesItsSubtreeButLeavesItRunning) {
+  struct FrameCounter : Component {
+    void OnFrame() override { ++frames; }
+    int frames = 0;
+  };
+  GameObject& screen = Panel(nullptr, "Screen", {0, 0, 200, 200}, "screen");
+  auto& layer = screen.AddComponent<Canvas>();
+  GameObject& control = Panel(&screen, "Control", {50, 50, 100, 100}, "control");
+  auto& button = control.AddComponent<Button>();
+  auto& counter = control.AddComponent<FrameCounter>();
+  int clicks = 0;
+  auto s = button.onClick.Subscribe([&] { ++clicks; });
+  engine.Step(1.0 / 60);
+  layer.SetEnabled(false);
+  EXPECT_EQ(DrawnSprites(), std::vector<std::string>{});
+  EXPECT_FALSE(Canvas::Drawn(control));
+  EXPECT_TRUE(control.activeInHierarchy());
+  const int before = counter.frames;
+  Tap({100, 100});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(counter.frames, before + 1);
+  layer.SetEnabled(true);
+  EXPECT_TRUE(Canvas::Drawn(control));
+  Tap({100, 100});
+  EXPECT_EQ(clicks, 1);
+}

@@ -14,6 +14,7 @@
 #include "platform/affine2.h"
 #include "platform/draw_list.h"
 #include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/hit_target.h"
@@ -211,7 +212,7 @@ TEST_F(MainSceneTest, EachTabShowsItsOwnScreenAndHidesTheOthers) {
   auto shown = [&] {
     std::string which;
     for (const std::string& name : names) {
-      if (!engine.scenes().FindObject(safe + "Screens/" + name)->activeInHierarchy()) continue;
+      if (!Canvas::Drawn(*engine.scenes().FindObject(safe + "Screens/" + name))) continue;
       which += which.empty() ? name : "+" + name;
     }
     return which;

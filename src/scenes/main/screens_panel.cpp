@@ -41,4 +41,6 @@ void ScreensPanel::Build(const MainBuildContext& context) {
   hunting.sortingLayer = "Behind";
   // The library is its own drawing layer too, for the tab manager to name; it sorts with the rest.
   screens.FindChild("Library")->AddComponent<Canvas>();
+  // The market's layer is switched off, not its objects, while another tab is in view: it keeps selling.
+  screens.FindChild("Sale")->AddComponent<Canvas>();
 }

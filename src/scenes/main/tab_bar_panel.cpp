@@ -56,6 +56,19 @@ void ShowAsInView(const Tab& tab, bool inView) {
   tab.caption->color = inView ? Color::White() : kResting;
 }
 
+// The market goes on while another tab is in view: its shoppers walk up, buy and leave, and the money comes in
+// without a coin flight. Its screen is only taken out of sight and out of reach (its canvas switched off); the
+// other screens have nothing that runs on their own and are switched off whole.
+void ShowScreen(GameObject& screen, bool keepsRunning, bool inView) {
+  Canvas* layer = keepsRunning ? screen.GetComponent<Canvas>() : nullptr;
+  if (layer == nullptr) {
+    screen.SetActive(inView);
+    return;
+  }
+  screen.SetActive(true);
+  layer->SetEnabled(inView);
+}
+
 }  // namespace
 
 void TabBarPanel::Build(const MainBuildContext& context) {
@@ -75,10 +88,11 @@ void TabBarPanel::Build(const MainBuildContext& context) {
     const bool first = static_cast<int>(i) == values.firstTab;
     // Set before anything listens: the start shows the first screen without a tap sound or a punch.
     tab.toggle->SetIsOnWithoutNotify(first);
-    screen.SetActive(first);
+    const bool keepsRunning = static_cast<int>(i) == TabPanelManager::kSaleTab;
+    ShowScreen(screen, keepsRunning, first);
     ShowAsInView(tab, first);
-    context.bindings.Add(tab.toggle->onValueChanged.Subscribe([tab, &screen](bool isOn) {
-      screen.SetActive(isOn);
+    context.bindings.Add(tab.toggle->onValueChanged.Subscribe([tab, &screen, keepsRunning](bool isOn) {
+      ShowScreen(screen, keepsRunning, isOn);
       ShowAsInView(tab, isOn);
     }));
     manager.toggle.push_back(tab.toggle);
