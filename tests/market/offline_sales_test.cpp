@@ -59,9 +59,9 @@ TEST_F(OfflineSalesTest, TimeAwaySellsTheMatsInOrderIntoThePendingAnnouncement) 
     EXPECT_EQ(SaleBoxManager::Instance()->saleBoxItemDatas[1].itemNum, c.leftOnSecond);
     EXPECT_EQ(Sold(0), 3 - c.leftOnFirst);
     EXPECT_EQ(Sold(1), 5 - c.leftOnSecond);
-    // The market is in view: the pending record went straight into the open sales dialog.
+    // The market is in view: the pending record opened the sales dialog and stays until the dialog credits it.
     const SaleDialog& dialog = *DialogManager::Instance()->saleDialog;
-    EXPECT_EQ(DialogManager::Instance()->salesAttr.salesNum, 0);
+    EXPECT_EQ(DialogManager::Instance()->salesAttr.salesNum, c.bought);
     EXPECT_EQ(dialog.gameObject().activeSelf(), c.bought > 0);
     const auto value = [](int id) { return content_->catalogue.items.ItemById(id)->Value(); };
     if (c.bought > 0) {
