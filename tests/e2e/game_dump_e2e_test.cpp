@@ -96,21 +96,23 @@ TEST(GameDumpEndToEnd, TheTitlesDumpHasNoGameSection) {
   }
 }
 
-// A player comes back to stored announcements: the game section lists what waits (the pending sales, the queued
-// rewards' goods, the review requests) and which one is up, as the player takes them one after the other; and it
-// follows the music and the mute switch the player flips once the queue is empty.
+// A player comes back to stored announcements, some of them broken: the broken ones are logged and dropped, and the
+// game section lists what waits (the pending sales, the queued rewards' goods, the review requests) and which one
+// is up, as the player takes them one after the other; and it follows the music and the mute switch the player
+// flips once the queue is empty.
 TEST(GameDumpEndToEnd, TheGameSectionShowsTheAnnouncementQueueAndWhatIsPlaying) {
   ScratchFolder folder;
   const auto data = folder / "data";
   std::filesystem::create_directories(data);
   const std::string review = R"({"DialogType":2,"salesNum":0,"salesTotalValue":0,"item":null,"gemNum":1000})";
   const nlohmann::json file = {
-      {"keys", {"salesAttr", "rewardQueue0", "rewardQueue1", "reviewQueue"}},
+      {"keys", {"salesAttr", "rewardQueue0", "rewardQueue1", "rewardQueue2", "rewardQueue9", "reviewQueue"}},
       {"values",
        {R"({"DialogType":0,"salesNum":2,"salesTotalValue":10,"item":null,"gemNum":0})",
         R"({"DialogType":1,"salesNum":0,"salesTotalValue":0,"item":"camera1","gemNum":0})",
         R"({"DialogType":1,"salesNum":0,"salesTotalValue":0,"item":"liquor1","gemNum":0})",
-        R"({"target":[)" + review + "]}"}}};
+        "{broken", R"({"DialogType":1,"salesNum":0,"salesTotalValue":0,"item":"no_such_goods","gemNum":0})",
+        R"({"target":[)" + review + ",42]}"}}};
   {
     std::ofstream out(data / "Kurogane Works.yamikin.savedata.json");
     out << file.dump() << "\n";
@@ -130,6 +132,10 @@ TEST(GameDumpEndToEnd, TheGameSectionShowsTheAnnouncementQueueAndWhatIsPlaying) 
             nlohmann::json::parse(R"({"pendingSales":{"count":2,"sum":10,"settling":true},
                 "rewardQueue":["camera1","liquor1"],"reviewQueue":1,"showing":"Sales"})"))
       << "the sales stay pending while their dialog is up";
+  const std::string log = run.dumps[0]["log"].dump();
+  for (const char* where : {"rewardQueue2", "rewardQueue9", "no_such_goods", "reviewQueue[1]"}) {
+    EXPECT_NE(log.find(where), std::string::npos) << where;
+  }
   EXPECT_EQ(run.dumps[0]["game"]["sound"], nlohmann::json::parse(R"({"bgm":1,"bgmMuted":false,"seMuted":false})"));
   EXPECT_EQ(run.dumps[1]["game"]["announcements"],
             nlohmann::json::parse(R"({"pendingSales":{"count":0,"sum":0,"settling":false},
