@@ -21,4 +21,7 @@ for name in market collection belongings fever coin-flight; do
 done
 d=$(fresh shop); cp docs/examples/shop-settings.json "$d/settings.json"
 "$game" --data-dir "$d" --script docs/examples/shop.txt --screenshot "$out/shop.png"
+d=$(fresh reward); cp docs/examples/reward-settings.json "$d/settings.json"
+cp docs/examples/reward-savedata.json "$d/Kurogane Works.yamikin.savedata.json"
+"$game" --data-dir "$d" --script docs/examples/reward.txt --screenshot "$out/reward.png"
 echo "pictures written to $out"

@@ -12,6 +12,10 @@
 #include "catalogue/item.h"
 #include "catalogue/item_manager.h"
 #include "catalogue/shopper_data_base.h"
+#include "goals/dialog_manager.h"
+#include "goals/review_dialog.h"
+#include "goals/reward_dialog.h"
+#include "market/sale_dialog.h"
 #include "market/sale_box.h"
 #include "market/sale_box_manager.h"
 #include "market/shopper_dolly_cart.h"
@@ -19,6 +23,7 @@
 #include "platform/image.h"
 #include "platform/scene.h"
 #include "platform/scene_manager.h"
+#include "presentation/sound_manager.h"
 #include "scenes/main_scene.h"
 #include "state/player_parameter.h"
 #include "story/story_character.h"
@@ -142,6 +147,38 @@ Json StoryJson(const StoryManager& story) {
   return j;
 }
 
+bool Up(const Component* dialog) { return dialog != nullptr && dialog->gameObject().activeSelf(); }
+
+// What waits to be announced on the market and what is on screen now.
+Json AnnouncementsJson(const DialogManager& dialogs) {
+  Json j;
+  Json sales;
+  sales["count"] = dialogs.salesAttr.salesNum;
+  sales["sum"] = dialogs.salesAttr.salesTotalValue;
+  sales["settling"] = dialogs.saleDialog != nullptr && dialogs.saleDialog->IsSettling();
+  j["pendingSales"] = sales;
+  Json rewards = Json::array();
+  for (const DialogAttr& attr : dialogs.rewardQueue) {
+    rewards.push_back(attr.item != nullptr ? Json(attr.item->AssetName()) : Json(nullptr));
+  }
+  j["rewardQueue"] = rewards;
+  j["reviewQueue"] = dialogs.reviewQueue.size();
+  Json showing = nullptr;
+  if (Up(dialogs.saleDialog)) showing = "Sales";
+  if (Up(dialogs.rewardDialog)) showing = "Reward";
+  if (Up(dialogs.reviewDialog)) showing = "Review";
+  j["showing"] = showing;
+  return j;
+}
+
+Json SoundJson(const SoundManager& sound) {
+  Json j;
+  j["bgm"] = sound.CurrentBgm() >= 0 ? Json(sound.CurrentBgm()) : Json(nullptr);
+  j["bgmMuted"] = sound.isMuteBgm.Value();
+  j["seMuted"] = sound.isMuteSe.Value();
+  return j;
+}
+
 }  // namespace
 
 std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& scenes) {
@@ -157,5 +194,7 @@ std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& sc
   if (items != nullptr) game["collection"] = CollectionJson(*items);
   if (const ShopperManager* shoppers = Manager<ShopperManager>(scenes)) game["shoppers"] = ShoppersJson(*shoppers);
   if (const StoryManager* story = Manager<StoryManager>(scenes)) game["story"] = StoryJson(*story);
+  if (const DialogManager* dialogs = Manager<DialogManager>(scenes)) game["announcements"] = AnnouncementsJson(*dialogs);
+  if (const SoundManager* sound = Manager<SoundManager>(scenes)) game["sound"] = SoundJson(*sound);
   return game;
 }

@@ -1,6 +1,8 @@
 #include "goals/dialog_manager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -58,24 +60,83 @@ void DialogManager::AddSalesAttr(const Item* item) {
   StoreSalesAttr();
 }
 
+namespace {
+
+const char* KindName(::DialogType type) {
+  switch (type) {
+    case ::DialogType::Sales:
+      return "Sales";
+    case ::DialogType::Reward:
+      return "Reward";
+    case ::DialogType::Review:
+      return "Review";
+  }
+  return "?";
+}
+
+void Dropped(const std::string& where, const nlohmann::ordered_json& json, const std::string& why) {
+  Log::Warning("保存された告知を捨てます: \"" + where + "\" " + json.dump() + ": " + why);
+}
+
+}  // namespace
+
+std::optional<DialogAttr> DialogManager::ReadStored(const nlohmann::ordered_json& json, ::DialogType type,
+                                                   const std::string& where) const {
+  std::optional<DialogAttr> attr = DialogAttr::FromJson(json, Items(), where);
+  if (!attr) {
+    Dropped(where, json, "not a readable record");
+    return std::nullopt;
+  }
+  if (attr->DialogType != type) {
+    Dropped(where, json, std::string("field \"DialogType\": expected ") + KindName(type) + ", got " +
+                             KindName(attr->DialogType));
+    return std::nullopt;
+  }
+  if (attr->salesNum < 0 || attr->salesTotalValue < 0) {
+    Dropped(where, json, "negative sales");
+    return std::nullopt;
+  }
+  if (type == ::DialogType::Reward && Items().ItemId(attr->item) < 0) {
+    Dropped(where, json, "field \"item\": not goods of the catalogue");
+    return std::nullopt;
+  }
+  return attr;
+}
+
 void DialogManager::LoadSalesAttr() {
   if (!SaveFile::ContainsKey("salesAttr")) return;
   const auto json = SaveFile::GetClass<nlohmann::ordered_json>("salesAttr", nullptr);
-  if (std::optional<DialogAttr> attr = DialogAttr::FromJson(json, Items(), "salesAttr")) salesAttr = *attr;
+  if (std::optional<DialogAttr> attr = ReadStored(json, ::DialogType::Sales, "salesAttr")) {
+    salesAttr = *attr;
+  } else {
+    StoreSalesAttr();  // the unreadable text goes; what is pending in memory stays
+  }
+}
+
+std::optional<std::size_t> DialogManager::RewardQueueIndex(const std::string& key) {
+  static const std::string prefix = "rewardQueue";
+  if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  const char* first = key.data() + prefix.size();
+  const char* last = key.data() + key.size();
+  if (*first == '0' && last - first > 1) return std::nullopt;
+  std::size_t index = 0;
+  const auto [end, error] = std::from_chars(first, last, index);
+  if (error != std::errc() || end != last) return std::nullopt;
+  return index;
 }
 
 void DialogManager::LoadRewardQueue() {
-  for (int i = 0; i < kRewardQueueKeysRead; ++i) {
-    const std::string key = RewardQueueKey(static_cast<std::size_t>(i));
-    if (!SaveFile::ContainsKey(key)) continue;
+  // Every stored position, however long the queue grew: a reward saved at position 6 or beyond is still owed.
+  std::vector<std::pair<std::size_t, std::string>> stored;
+  for (const std::string& key : SaveFile::Store().Keys()) {
+    if (const std::optional<std::size_t> index = RewardQueueIndex(key)) stored.emplace_back(*index, key);
+  }
+  std::sort(stored.begin(), stored.end());
+  for (const auto& [index, key] : stored) {
     const auto json = SaveFile::GetClass<nlohmann::ordered_json>(key, nullptr);
-    std::optional<DialogAttr> attr = DialogAttr::FromJson(json, Items(), key);
-    // A reward for goods the catalogue no longer has cannot be shown or granted.
-    if (attr && attr->item != nullptr) {
+    if (std::optional<DialogAttr> attr = ReadStored(json, ::DialogType::Reward, key)) {
       // The file mirrors what is still queued from before the app went away: that entry is not queued twice.
       if (!IsRewardQueued(attr->item)) rewardQueue.push_back(*attr);
-    } else {
-      Log::Warning("\"" + key + "\": 報酬の記録にアイテムがないので捨てます");
     }
     SaveFile::Remove(key);
   }
@@ -98,14 +159,20 @@ bool DialogManager::IsRewardQueued(const Item* item) const {
 void DialogManager::LoadReviewQueue() {
   if (!SaveFile::ContainsKey("reviewQueue")) return;
   const auto stored = SaveFile::GetList<nlohmann::ordered_json>("reviewQueue", nullptr);
-  if (stored == nullptr) return;
-  std::deque<DialogAttr> loaded;
-  for (const nlohmann::ordered_json& json : *stored) {
-    std::optional<DialogAttr> attr = DialogAttr::FromJson(json, Items(), "reviewQueue");
-    if (!attr) return;
-    loaded.push_back(*attr);
+  if (stored == nullptr) {
+    StoreReviewQueue();  // the unreadable text goes; what is queued in memory stays
+    return;
   }
+  std::deque<DialogAttr> loaded;
+  for (std::size_t i = 0; i < stored->size(); ++i) {
+    const std::string where = "reviewQueue[" + std::to_string(i) + "]";
+    if (std::optional<DialogAttr> attr = ReadStored((*stored)[i], ::DialogType::Review, where)) {
+      loaded.push_back(*attr);
+    }
+  }
+  const bool droppedAny = loaded.size() != stored->size();
   reviewQueue = std::move(loaded);
+  if (droppedAny) StoreReviewQueue();
 }
 
 void DialogManager::SaveRewardQueue() {
@@ -157,13 +224,25 @@ void DialogManager::DequeueDialogQueue() {
   Log::Info("Queueはありません");
 }
 
+// The record stays stored while the dialog is up and its coins fly: it is cleared by what the dialog credits.
 bool DialogManager::ShowSales() {
   if (salesAttr.salesNum < 1) return false;
-  // Without its dialog the record stays: the sum is the player's money.
-  if (!setPnl(salesAttr)) return true;
-  salesAttr.ResetSales();
-  StoreSalesAttr();
+  // A sum on its way to the counter is not shown again; sales added since wait for it to land.
+  if (saleDialog != nullptr && saleDialog->IsSettling()) return false;
+  setPnl(salesAttr);  // without its dialog only the error line: the sum stays the player's
   return true;
+}
+
+void DialogManager::SalesCredited(const DialogAttr& paid) {
+  if (paid.salesNum >= salesAttr.salesNum) {
+    salesAttr.ResetSales();
+  } else {
+    // The shown sum may have stopped at the 32-bit limit while the count went on: the rest is never below 0.
+    salesAttr.setSales(salesAttr.salesNum - paid.salesNum,
+                       std::max<std::int32_t>(0, salesAttr.salesTotalValue - paid.salesTotalValue));
+  }
+  StoreSalesAttr();
+  if (salesAttr.salesNum >= 1) DequeueDialogQueue();
 }
 
 bool DialogManager::ShowNextReward() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "goals/dialog_attr.h"
@@ -20,11 +21,19 @@ class SaleDialog;
 //   "salesAttr"                        the pending offline-sales record
 //   "rewardQueue0", "rewardQueue1", …  one reward record per queue position, front first
 //   "reviewQueue"                      {"target":[record, …]}, front first
-// Saving the reward queue leaves keys beyond its length as they were, and loading reads back only positions 0 to
-// 5, removing each key it reads and appending behind what is already queued (an entry for goods already queued is
-// the saved copy of that entry and is not queued again), then writes the queue back at once: keys removed but not
-// rewritten would lose a waiting reward at the next save. A stale key can still bring back a reward already
-// granted; the queue drops a reward whose item was already rewarded when its turn comes.
+// Saving the reward queue leaves keys beyond its length as they were, and loading reads back every stored position
+// in index order, removing each key it reads and appending behind what is already queued (an entry for goods
+// already queued is the saved copy of that entry and is not queued again), then writes the queue back at once: keys
+// removed but not rewritten would lose a waiting reward at the next save. A stale key can still bring back a reward
+// already granted; the queue drops a reward whose item was already rewarded when its turn comes.
+//
+// A stored record that cannot be read (broken JSON, a field of the wrong kind, a record of another announcement's
+// kind, negative counts, a reward for goods the catalogue does not have) is logged with its key and position and
+// dropped on its own; the rest of the queue loads.
+//
+// The pending sales stay stored until the sales dialog has credited them: an app killed with the dialog open or
+// its coins in flight shows the same sum again at the next start. Only what the dialog paid is taken off the
+// record, so sales added while it was up (a return from the background) are announced after it.
 //
 // Showing: one announcement at a time, and only while the market is in view. The offline sales come first, then
 // the rewards in the order their goals were reached, then the review request; each dialog's close asks for the
@@ -32,8 +41,6 @@ class SaleDialog;
 // put the next one over it.
 class DialogManager : public SingletonComponent<DialogManager> {
  public:
-  static constexpr int kRewardQueueKeysRead = 6;
-
   DialogAttr salesAttr;
   std::deque<DialogAttr> rewardQueue;
   std::deque<DialogAttr> reviewQueue;
@@ -55,6 +62,8 @@ class DialogManager : public SingletonComponent<DialogManager> {
   void LoadRewardQueue();
   void LoadReviewQueue();
   void SaveRewardQueue();
+  // The sales dialog has credited `paid` (its count and sum): they leave the pending record, which is stored.
+  void SalesCredited(const DialogAttr& paid);
 
   // Shows the next waiting announcement, if any, while the market is in view.
   void DequeueDialogQueue();
@@ -65,6 +74,8 @@ class DialogManager : public SingletonComponent<DialogManager> {
   bool IsShowingAnnouncement() const;
 
   static std::string RewardQueueKey(std::size_t index) { return "rewardQueue" + std::to_string(index); }
+  // The index of a reward queue key ("rewardQueue" and a decimal index without leading zeros), or nothing.
+  static std::optional<std::size_t> RewardQueueIndex(const std::string& key);
 
  protected:
   void OnStart() override;
@@ -72,6 +83,9 @@ class DialogManager : public SingletonComponent<DialogManager> {
  private:
   const ItemDataBase& Items() const;
   bool IsRewardQueued(const Item* item) const;
+  // The stored record `json` (under `where`) when it is a readable announcement of `type`; otherwise a log line.
+  std::optional<DialogAttr> ReadStored(const nlohmann::ordered_json& json, ::DialogType type,
+                                       const std::string& where) const;
   bool ShowSales();
   bool ShowNextReward();
   bool ShowNextReview();

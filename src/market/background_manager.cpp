@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "catalogue/area_manager.h"
 #include "catalogue/item_data_base.h"
@@ -12,6 +14,7 @@
 #include "market/shopper_manager.h"
 #include "platform/device_clock.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/timers.h"
 #include "state/save_store.h"
 #include "state/saved_date_time.h"
@@ -48,12 +51,21 @@ void BackgroundManager::SavelastOnAppTime() {
   SaveStore::SetString(kLastOnAppKey, SavedDateTime::ToText(lastOnAppTime));
 }
 
-// Time away during a fever counts for nothing: the fever's certain sales are not to be had offline.
+// Time away during a fever counts for nothing: the fever's certain sales are not to be had offline. A clock set
+// back (the stored moment lies ahead) is no time away; an unreadable stored moment reads as now.
 void BackgroundManager::LoadElapsedSecond() {
   const DateTime now = engine().deviceClock().Now();
-  lastOnAppTime = SaveStore::HasKey(kLastOnAppKey) ? SavedDateTime::FromText(SaveStore::GetString(kLastOnAppKey), now)
-                                                   : now;
-  elapsedSecond = now.SecondsSince(lastOnAppTime) * 0.5;
+  lastOnAppTime = now;
+  if (SaveStore::HasKey(kLastOnAppKey)) {
+    const std::string stored = SaveStore::GetString(kLastOnAppKey);
+    if (const std::optional<DateTime> parsed = DateTime::ParseDisplayText(stored)) {
+      lastOnAppTime = *parsed;
+    } else {
+      Log::Warning(std::string("\"") + kLastOnAppKey + "\": stored \"" + stored +
+                   "\" is not a date-time; no time away is counted");
+    }
+  }
+  elapsedSecond = std::max(0.0, now.SecondsSince(lastOnAppTime) * 0.5);
   if (const ShopperManager* shoppers = ShopperManager::Instance(); shoppers != nullptr && shoppers->IsFever()) {
     elapsedSecond = 0.0;
   }
@@ -89,7 +101,8 @@ std::int32_t BackgroundManager::NumOfPurchased() const {
   const float secondsPerPurchase = shoppers->intervalToGenerateShopper / shoppers->probabilityToShopping;
   if (!(secondsPerPurchase > 0.0F)) return 0;
   const double purchases = std::trunc(elapsedSecond / static_cast<double>(secondsPerPurchase));
-  // Decades away at a fast spawn rate would overflow the count; the mats run out long before either bound.
+  // A clock moved years ahead at a fast spawn rate would overflow the count; the mats run out long before (the
+  // sale below stops at the last unit on them).
   return static_cast<std::int32_t>(std::clamp(purchases, 0.0, static_cast<double>(INT32_MAX)));
 }
 

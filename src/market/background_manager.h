@@ -19,7 +19,7 @@ class BackgroundManager : public SingletonComponent<BackgroundManager> {
  public:
   DateTime lastOnAppTime;
   const ItemDataBase* itemDataBase = nullptr;
-  // Credited time away in seconds: half of the real time, or 0.
+  // Credited time away in seconds: half of the real time, never below 0.
   double elapsedSecond = 0.0;
 
   void SavelastOnAppTime();

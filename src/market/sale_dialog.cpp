@@ -1,6 +1,7 @@
 #include "market/sale_dialog.h"
 
 #include "goals/dialog_attr.h"
+#include "goals/dialog_manager.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/object_handle.h"
@@ -9,11 +10,14 @@
 #include "services/ad_manager.h"
 #include "state/player_parameter.h"
 #include "state/saturating_int32.h"
+#include "state/save_store.h"
 
 void SaleDialog::Initialize(const DialogAttr& da) {
+  shown_ = da;
   salesTotalValue = da.salesTotalValue;
   if (salestext != nullptr) salestext->SetText("放置中の売上:\n" + std::to_string(salesTotalValue) + "万円");
   unpaid_ = true;
+  inFlight_ = false;
   ShowDialog();
 }
 
@@ -49,8 +53,15 @@ void SaleDialog::CloseAndCredit(std::int32_t amount) {
 }
 
 void SaleDialog::CreditWhenCoinsLand(std::int32_t amount) {
-  auto credit = [amount] {
+  inFlight_ = true;
+  ObjectHandle<SaleDialog> self = GameObject::HandleOf(this);
+  // The money is flushed before the pending record is cleared: an app killed between the two then finds the
+  // money paid and the record gone, or the record still there and no money, never the sum twice nor nothing.
+  auto credit = [self, amount, paid = shown_] {
     if (PlayerParameter* player = PlayerParameter::Instance(); player != nullptr) player->AddMoneySaleDialog(amount);
+    SaveStore::Flush();
+    if (SaleDialog* dialog = self.Get(); dialog != nullptr) dialog->inFlight_ = false;
+    if (DialogManager* dialogs = DialogManager::Instance(); dialogs != nullptr) dialogs->SalesCredited(paid);
   };
   EffectManager* effects = EffectManager::Instance();
   if (effects == nullptr || salestext == nullptr) {

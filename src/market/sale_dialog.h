@@ -1,14 +1,16 @@
 #pragma once
 #include <cstdint>
 
+#include "goals/dialog_attr.h"
 #include "goals/dialog_base.h"
 
-class DialogAttr;
 class Text;
 
 // The sum of the sales made while the app was away. It pays once: the plain button credits the sum, the
 // advertisement button credits three times the sum once the rewarded video has paid out (a video closed early
-// pays nothing and leaves the dialog open). From the moment it opens the dialog holds the only copy of the sum.
+// pays nothing and leaves the dialog open; a second tap, or a payout after the plain button, pays nothing more).
+// The pending record stays stored until the coins land and the money is credited: an app that ends before then
+// shows the same sum again at its next start.
 //   buttons[0]  watch a video: triple
 //   buttons[1]  take the sum
 class SaleDialog : public DialogBase {
@@ -19,8 +21,10 @@ class SaleDialog : public DialogBase {
   std::int32_t salesTotalValue = 0;  // 万円, the sales multiplier already applied
 
   void Initialize(const DialogAttr& da);
-  // True from Initialize until the sum has been credited.
+  // True from Initialize until one of the buttons has taken the sum.
   bool IsUnpaid() const { return unpaid_; }
+  // True from Initialize until the sum has been credited (its coins included).
+  bool IsSettling() const { return unpaid_ || inFlight_; }
 
  protected:
   void WireButtons() override;
@@ -34,5 +38,8 @@ class SaleDialog : public DialogBase {
   // scene without effects).
   void CreditWhenCoinsLand(std::int32_t amount);
 
+  // The count and sum this opening shows and pays, taken off the pending record once credited.
+  DialogAttr shown_;
   bool unpaid_ = false;
+  bool inFlight_ = false;
 };

@@ -33,6 +33,7 @@ void SoundManager::PlayBgm(int bgmNum) {
     bgmNum = 4;
   }
   const int clip = Choose(bgm, bgmNum);
+  currentBgm_ = bgmNum;
   if (clip == currentBgmClip_) return;
   currentBgmClip_ = clip;
   engine().audio().PlayMusic(clip);

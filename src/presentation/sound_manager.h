@@ -42,6 +42,8 @@ class SoundManager : public SingletonComponent<SoundManager> {
 
   // The engine clip on the music channel, or -1 before any music was asked for.
   int CurrentBgmClip() const { return currentBgmClip_; }
+  // The music number playing (the fever's in place of the market's), or -1 before any music was asked for.
+  int CurrentBgm() const { return currentBgm_; }
 
  protected:
   void OnStart() override;
@@ -51,6 +53,7 @@ class SoundManager : public SingletonComponent<SoundManager> {
   void Label(std::size_t index, const char* name, bool muted);
 
   int currentBgmClip_ = -1;
+  int currentBgm_ = -1;
   // The channels' own mute flags, as last set.
   bool bgmMuted_ = false;
   bool seMuted_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/headless_runner.h"
@@ -92,4 +94,55 @@ TEST(GameDumpEndToEnd, TheTitlesDumpHasNoGameSection) {
                           "audio", "log"}) {
     EXPECT_TRUE(dump.contains(key)) << key;
   }
+}
+
+// A player comes back to stored announcements, some of them broken: the broken ones are logged and dropped, and the
+// game section lists what waits (the pending sales, the queued rewards' goods, the review requests) and which one
+// is up, as the player takes them one after the other; and it follows the music and the mute switch the player
+// flips once the queue is empty.
+TEST(GameDumpEndToEnd, TheGameSectionShowsTheAnnouncementQueueAndWhatIsPlaying) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  const std::string review = R"({"DialogType":2,"salesNum":0,"salesTotalValue":0,"item":null,"gemNum":1000})";
+  const nlohmann::json file = {
+      {"keys", {"salesAttr", "rewardQueue0", "rewardQueue1", "rewardQueue2", "rewardQueue9", "reviewQueue"}},
+      {"values",
+       {R"({"DialogType":0,"salesNum":2,"salesTotalValue":10,"item":null,"gemNum":0})",
+        R"({"DialogType":1,"salesNum":0,"salesTotalValue":0,"item":"camera1","gemNum":0})",
+        R"({"DialogType":1,"salesNum":0,"salesTotalValue":0,"item":"liquor1","gemNum":0})",
+        "{broken", R"({"DialogType":1,"salesNum":0,"salesTotalValue":0,"item":"no_such_goods","gemNum":0})",
+        R"({"target":[)" + review + ",42]}"}}};
+  {
+    std::ofstream out(data / "Kurogane Works.yamikin.savedata.json");
+    out << file.dump() << "\n";
+  }
+  const std::string dialogs = "Main/Canvas/SafeArea/Dialogs/";
+  const std::string take = "press " + dialogs + "SaleDialog/Panel/TakeButton\nrelease\nwait 1.5\n";
+  const std::string ok = "press " + dialogs + "RewardDialog/Panel/OkButton\nrelease\nwait 1\n";
+  const std::string decline = "press " + dialogs + "ReviewDialog/Panel/DeclineButton\nrelease\nwait 1\n";
+  const std::string mute = "press Main/Canvas/SafeArea/Header/SettingsButton\nrelease\nwait 0.5\n"
+                           "press " + dialogs + "SettingsDialog/Panel/BgmButton\nrelease\n";
+  const HeadlessRun run = RunHeadless(data, kNormalPlay + "dump\n" + take + "dump\n" + ok + ok + "dump\n" + decline +
+                                                mute + "dump\n",
+                                      "2026/01/01 09:00:00", "--debug");
+  ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+  ASSERT_EQ(run.dumps.size(), 4u);
+  EXPECT_EQ(run.dumps[0]["game"]["announcements"],
+            nlohmann::json::parse(R"({"pendingSales":{"count":2,"sum":10,"settling":true},
+                "rewardQueue":["camera1","liquor1"],"reviewQueue":1,"showing":"Sales"})"))
+      << "the sales stay pending while their dialog is up";
+  const std::string log = run.dumps[0]["log"].dump();
+  for (const char* where : {"rewardQueue2", "rewardQueue9", "no_such_goods", "reviewQueue[1]"}) {
+    EXPECT_NE(log.find(where), std::string::npos) << where;
+  }
+  EXPECT_EQ(run.dumps[0]["game"]["sound"], nlohmann::json::parse(R"({"bgm":1,"bgmMuted":false,"seMuted":false})"));
+  EXPECT_EQ(run.dumps[1]["game"]["announcements"],
+            nlohmann::json::parse(R"({"pendingSales":{"count":0,"sum":0,"settling":false},
+                "rewardQueue":["liquor1"],"reviewQueue":1,"showing":"Reward"})"));
+  EXPECT_EQ(run.dumps[2]["game"]["announcements"]["rewardQueue"], nlohmann::json::array());
+  EXPECT_EQ(run.dumps[2]["game"]["announcements"]["reviewQueue"], 0);
+  EXPECT_EQ(run.dumps[2]["game"]["announcements"]["showing"], "Review");
+  EXPECT_TRUE(run.dumps[3]["game"]["announcements"]["showing"].is_null());
+  EXPECT_EQ(run.dumps[3]["game"]["sound"], nlohmann::json::parse(R"({"bgm":1,"bgmMuted":true,"seMuted":false})"));
 }

@@ -101,3 +101,51 @@ TEST(GoalsEndToEnd, TimeAwayIsPaidOnceOrThreefoldAfterAVideo) {
     EXPECT_EQ(Setting(paid, "money"), before + sum * c.times);
   }
 }
+
+// The sum of the time away is stored until it has been credited: an app killed or restarted with the dialog up, or
+// with its coins still flying after the plain button or a paid video, shows the same sum again at the next start and
+// pays it once; once paid, a later start shows nothing.
+TEST(GoalsEndToEnd, TimeAwaySurvivesAnEndBeforeItsCreditAndIsPaidOnce) {
+  struct Case {
+    const char* what;
+    std::string beforeEnd;  // after the dialog is up
+    std::string end;        // "kill\nstart\n" or "restart\n"
+    const char* button;     // the button pressed after the next start
+    int times;
+  };
+  const std::string take = "press " + kDialogs + "SaleDialog/Panel/TakeButton\nrelease\n";
+  const std::string video = "press " + kDialogs + "SaleDialog/Panel/AdButton\nrelease\n";
+  const Case cases[] = {
+      {"killed with the dialog up", "", "kill\nstart\n", "TakeButton", 1},
+      {"killed with the coins flying", take + "wait 0.2\n", "kill\nstart\n", "TakeButton", 1},
+      {"killed between the video and the credit", video + "wait 0.2\n", "kill\nstart\n", "AdButton", 3},
+      {"restarted between the video and the credit", video + "wait 0.2\n", "restart\n", "AdButton", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    const auto data = FolderWithMat(folder, 0, 10);
+    const std::string script = kNormalPlay + "pause\nclock +600\nresume\nwait 0.5\ndump\n" + c.beforeEnd + c.end +
+                               kOpenMain + "dump\npress " + kDialogs + "SaleDialog/Panel/" + c.button +
+                               "\nrelease\nwait 1.5\ndump\nrestart\n" + kOpenMain + "wait 1\ndump\n";
+    const HeadlessRun run = RunHeadless(data, script, "2026/01/01 09:00:00", "--debug");
+    ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+    ASSERT_EQ(run.dumps.size(), 4u);
+    const std::string textPath = kDialogs + "SaleDialog/Panel/Text";
+    ASSERT_TRUE(Shown(run.dumps[0], "SaleDialog"));
+    const std::string text = run.dumps[0]["texts"][textPath];
+    const int sum = std::stoi(text.substr(std::string("放置中の売上:\n").size()));
+    ASSERT_GT(sum, 0);
+    const nlohmann::json& again = run.dumps[1];
+    ASSERT_TRUE(Shown(again, "SaleDialog")) << "the sum not yet credited is shown again";
+    EXPECT_EQ(again["texts"][textPath], text);
+    const int before = again["game"]["player"]["money"];
+    EXPECT_LT(before, run.dumps[0]["game"]["player"]["money"].get<int>() + sum) << "nothing was credited before";
+    const nlohmann::json& paid = run.dumps[2];
+    EXPECT_FALSE(Shown(paid, "SaleDialog"));
+    EXPECT_EQ(paid["game"]["player"]["money"], before + sum * c.times);
+    const nlohmann::json& later = run.dumps[3];
+    EXPECT_TRUE(later["dialogs"].empty()) << "paid once: nothing is announced at the next start";
+    EXPECT_EQ(later["game"]["player"]["money"], before + sum * c.times);
+  }
+}

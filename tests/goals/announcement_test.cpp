@@ -83,7 +83,7 @@ TEST_F(AnnouncementTest, TheQueueShowsOneAnnouncementAtATimeInItsOrder) {
 
   queue.DequeueDialogQueue();
   EXPECT_TRUE(Up("SaleDialog"));
-  EXPECT_EQ(queue.salesAttr.salesNum, 0);
+  EXPECT_EQ(queue.salesAttr.salesNum, 1) << "kept until the dialog has credited it";
   EXPECT_EQ(TextAt(std::string(kDialogs) + "/SaleDialog/Panel/Text"),
             "放置中の売上:\n" + std::to_string(first->Value()) + "万円");
   queue.DequeueDialogQueue();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,29 +106,32 @@ TEST_F(DialogManagerTest, EachQueueIsWrittenInItsShapeAndTheFileSavedTheMomentIt
   }
 }
 
-TEST_F(DialogManagerTest, ReloadAppendsTheFirstSixRewardKeysBehindTheQueueAndWritesTheQueueBack) {
-  // Eight stored rewards: an earlier, longer queue left its higher keys behind.
-  const char* assets[] = {"tshirt1", "liquor1", "camera1", "tshirt1", "liquor1", "camera1", "tshirt1", "liquor1"};
-  for (int i = 0; i < 8; ++i) SaveFile::Store().SetString(DialogManager::RewardQueueKey(i), Reward(assets[i]));
+// Every stored position is read back, however long the queue once grew, in the order of its index; a key that only
+// looks like one ("rewardQueue01") is not a queue position and is left alone.
+TEST_F(DialogManagerTest, ReloadAppendsEveryStoredRewardKeyBehindTheQueueAndWritesTheQueueBack) {
+  SaveFile::Store().SetString("rewardQueue0", Reward("tshirt1"));
+  SaveFile::Store().SetString("rewardQueue3", Reward("tshirt1"));  // a stale copy left by a longer queue
+  SaveFile::Store().SetString("rewardQueue7", Reward("liquor1"));  // the seventh and later rewards
+  SaveFile::Store().SetString("rewardQueue12", Reward("camera1"));
+  SaveFile::Store().SetString("rewardQueue01", Reward("liquor1"));
   DialogManager& dialogs = Dialogs();
   dialogs.rewardQueue.emplace_back();
   dialogs.rewardQueue.back().setReward(ItemAt(2));
 
   dialogs.LoadRewardQueue();
-  // Keys 0 to 5 are read behind what was queued; goods already queued come once.
+  // Read behind what was queued; goods already queued come once.
   ASSERT_EQ(dialogs.rewardQueue.size(), 3u);
   EXPECT_EQ(dialogs.rewardQueue[0].item, ItemAt(2));  // what was queued stays in front
   EXPECT_EQ(dialogs.rewardQueue[1].item, ItemAt(0));
   EXPECT_EQ(dialogs.rewardQueue[2].item, ItemAt(1));
-  EXPECT_EQ(dialogs.rewardQueue[1].DialogType, DialogType::Reward);
+  EXPECT_EQ(dialogs.rewardQueue[2].DialogType, DialogType::Reward);
   EXPECT_TRUE(log.Contains("LoadRewardQueue: 3"));
-  // The file holds the queue again, read keys beyond it are gone, and 6 and 7 were never read.
+  // The file holds the queue again and the read keys beyond it are gone.
   EXPECT_EQ(Saved("rewardQueue0"), Reward("camera1"));
   EXPECT_EQ(Saved("rewardQueue1"), Reward("tshirt1"));
   EXPECT_EQ(Saved("rewardQueue2"), Reward("liquor1"));
-  for (int i = 3; i < 6; ++i) EXPECT_FALSE(SaveFile::ContainsKey(DialogManager::RewardQueueKey(i))) << i;
-  EXPECT_TRUE(SaveFile::ContainsKey("rewardQueue6"));
-  EXPECT_TRUE(SaveFile::ContainsKey("rewardQueue7"));
+  for (int i : {3, 7, 12}) EXPECT_FALSE(SaveFile::ContainsKey(DialogManager::RewardQueueKey(i))) << i;
+  EXPECT_EQ(Saved("rewardQueue01"), Reward("liquor1"));
   EXPECT_NE(OnDisk().find(nlohmann::json(Reward("liquor1")).dump()), std::string::npos);
 
   // Loading again (the next return to the foreground) reads back the same queue and adds nothing.
@@ -176,17 +180,51 @@ TEST_F(DialogManagerTest, QueuesComeBackAfterARestartAndAbsentKeysKeepWhatIsInMe
   EXPECT_EQ(after.reviewQueue.size(), 1u);
 }
 
-TEST_F(DialogManagerTest, StoredRewardsForGoodsNoLongerInTheCatalogueAreDroppedWithALogLine) {
-  SaveFile::Store().SetString("rewardQueue0", Reward("retired_goods"));
-  SaveFile::Store().SetString("rewardQueue1", "not json");
+// A stored record that cannot be what its key holds is dropped on its own with a log line naming the key (and the
+// position in the review list); everything readable beside it loads, and the file no longer holds the broken text.
+TEST_F(DialogManagerTest, BrokenStoredAnnouncementsAreDroppedOneByOneAndTheRestLoads) {
+  const std::string review = R"({"DialogType":2,"salesNum":0,"salesTotalValue":0,"item":null,"gemNum":)";
+  const std::map<std::string, std::string> broken = {
+      {"rewardQueue0", Reward("retired_goods")},  // goods the catalogue no longer has
+      {"rewardQueue1", "not json"},
+      {"rewardQueue3", review + "5}"},  // a review request where a reward belongs
+      {"rewardQueue4", Reward("#empty")},  // the bag's placeholder is no goods
+      {"rewardQueue5", R"({"DialogType":1,"salesNum":"two","salesTotalValue":0,"item":"tshirt1","gemNum":0})"},
+  };
+  for (const auto& [key, text] : broken) SaveFile::Store().SetString(key, text);
   SaveFile::Store().SetString("rewardQueue2", Reward("camera1"));
+  SaveFile::Store().SetString("rewardQueue6", Reward("liquor1"));
+  SaveFile::Store().SetString("reviewQueue", R"({"target":[)" + review + R"(1000},42,)" + Reward("tshirt1") + "," +
+                                                 review + "-1}," + review + "3000}]}");
   DialogManager& dialogs = Dialogs();
   dialogs.LoadRewardQueue();
-  ASSERT_EQ(dialogs.rewardQueue.size(), 1u);
+  dialogs.LoadReviewQueue();
+  ASSERT_EQ(dialogs.rewardQueue.size(), 2u);
   EXPECT_EQ(dialogs.rewardQueue[0].item, ItemAt(2));
+  EXPECT_EQ(dialogs.rewardQueue[1].item, ItemAt(1));
   EXPECT_EQ(Saved("rewardQueue0"), Reward("camera1"));
-  EXPECT_FALSE(SaveFile::ContainsKey("rewardQueue1"));
-  EXPECT_FALSE(SaveFile::ContainsKey("rewardQueue2"));
+  EXPECT_EQ(Saved("rewardQueue1"), Reward("liquor1"));
+  for (int i = 2; i < 7; ++i) EXPECT_FALSE(SaveFile::ContainsKey(DialogManager::RewardQueueKey(i))) << i;
+  for (const auto& [key, text] : broken) EXPECT_TRUE(log.Contains("\"" + key + "\"")) << key;
   EXPECT_TRUE(log.Contains("retired_goods"));
-  EXPECT_TRUE(log.Contains("\"rewardQueue1\""));
+  ASSERT_EQ(dialogs.reviewQueue.size(), 3u) << "the number and the reward go; a review of -1万円 is still one";
+  EXPECT_EQ(dialogs.reviewQueue[0].gemNum, 1000);
+  EXPECT_EQ(dialogs.reviewQueue[2].gemNum, 3000);
+  for (const char* where : {"\"reviewQueue[1]\" 42", "\"reviewQueue[2]\""}) EXPECT_TRUE(log.Contains(where)) << where;
+  EXPECT_EQ(Saved("reviewQueue").find("tshirt1"), std::string::npos);
+
+  // The pending sales: a record of another kind, negative counts or broken JSON leave what is pending in memory.
+  for (const std::string& text : {Reward("tshirt1"), std::string(R"({"DialogType":0,"salesNum":3,"salesTotalValue":-90,)"
+                                                                 R"("item":null,"gemNum":0})"),
+                                  std::string("{\"DialogType\":0,")}) {
+    SCOPED_TRACE(text);
+    SaveFile::Store().SetString("salesAttr", text);
+    dialogs.salesAttr.setSales(2, 60);
+    dialogs.LoadSalesAttr();
+    EXPECT_EQ(dialogs.salesAttr.DialogType, DialogType::Sales);
+    EXPECT_EQ(dialogs.salesAttr.salesNum, 2);
+    EXPECT_EQ(dialogs.salesAttr.salesTotalValue, 60);
+    EXPECT_EQ(Saved("salesAttr"), R"({"DialogType":0,"salesNum":2,"salesTotalValue":60,"item":null,"gemNum":0})");
+    EXPECT_TRUE(log.Contains("\"salesAttr\""));
+  }
 }

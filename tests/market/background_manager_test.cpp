@@ -103,11 +103,11 @@ TEST_F(BackgroundManagerTest, TheLastMomentOfPlayIsKeptEverySecondAndOnPauseAndT
   EXPECT_EQ(Mat(0).ItemOnSale(), liquor);
   EXPECT_EQ(Mat(0).numOfItemText->text, "4");
 
-  // A clock set back gives negative time away; no stored time gives none.
+  // A clock set back gives no time away, never a negative one; no stored time gives none either.
   engine.Pause();
   engine.deviceClock().Advance(-30);
   engine.Resume();
-  EXPECT_NEAR(Background().elapsedSecond, -15.0, 1e-6);
+  EXPECT_DOUBLE_EQ(Background().elapsedSecond, 0.0);
   SaveStore::DeleteAll();
   Background().LoadElapsedSecond();
   EXPECT_DOUBLE_EQ(Background().elapsedSecond, 0.0);

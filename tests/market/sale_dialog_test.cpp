@@ -58,9 +58,12 @@ TEST_F(SaleDialogTest, TheSumIsPaidOnceOrThreeTimesAfterAWatchedVideo) {
     Press(c.button);
     Run(kFrame * 2);
     EXPECT_EQ(Player().money.Value(), 0) << "paid before the coins have flown from the message";
+    EXPECT_EQ(DialogManager::Instance()->salesAttr.salesNum, 2) << "stored until credited";
     Run(1.0);
     EXPECT_FALSE(Up());
     EXPECT_EQ(Player().money.Value(), 2 * unit * c.times);
+    EXPECT_EQ(SaveFile::Store().GetString("salesAttr"),
+              R"({"DialogType":0,"salesNum":0,"salesTotalValue":0,"item":null,"gemNum":0})");
     Press("TakeButton");
     Press("AdButton");
     Run(1.0);
@@ -88,6 +91,29 @@ TEST_F(SaleDialogTest, AVideoThatDoesNotPayLeavesTheSingleSum) {
   EXPECT_FALSE(static_cast<bool>(AdManager::Instance()->callback)) << "the video did pay out";
 }
 
+// A second tap on the video button while the first video plays asks for nothing more, and the sum is paid three
+// times once, not six. Sales added while the dialog is up (the app went away and came back) are not in its sum:
+// they stay pending and are announced when the first sum has landed.
+TEST_F(SaleDialogTest, TheTripleIsPaidOnceAndLaterSalesWaitForTheirOwnDialog) {
+  SaleDialog& dialog = Open();
+  Press("AdButton");
+  Press("AdButton");
+  DialogManager::Instance()->AddSalesAttr(content_->catalogue.items.ItemById(0));
+  Run(0.3);
+  EXPECT_FALSE(Up());
+  EXPECT_TRUE(dialog.IsSettling()) << "the coins are flying";
+  EXPECT_EQ(Player().money.Value(), 0);
+  Run(1.0);
+  EXPECT_EQ(Player().money.Value(), 2 * unit * 3);
+  EXPECT_EQ(DialogManager::Instance()->salesAttr.salesNum, 1);
+  ASSERT_TRUE(Up()) << "the later sale has its own announcement";
+  EXPECT_EQ(dialog.salestext->text, "放置中の売上:\n" + std::to_string(unit) + "万円");
+  Press("TakeButton");
+  Run(1.0);
+  EXPECT_EQ(Player().money.Value(), 2 * unit * 3 + unit);
+  EXPECT_EQ(DialogManager::Instance()->salesAttr.salesNum, 0);
+}
+
 // Time away during a fever, or a clock set back, sells nothing and opens no dialog; plain time away opens it.
 TEST_F(SaleDialogTest, NoSalesDialogAfterAFeverOrAClockSetBack) {
   struct Case {
@@ -110,8 +136,9 @@ TEST_F(SaleDialogTest, NoSalesDialogAfterAFeverOrAClockSetBack) {
     engine.Resume();
     Run(kFrame);
     EXPECT_EQ(Up(), c.opens);
-    EXPECT_EQ(DialogManager::Instance()->salesAttr.salesNum, 0);
+    EXPECT_EQ(DialogManager::Instance()->salesAttr.salesNum, c.opens ? 10 : 0) << "the ten units sold, not yet paid";
     engine.scenes().UnloadAll();
+    SaveFile::Store().Clear();
     SaveFile::Release();
   }
 }

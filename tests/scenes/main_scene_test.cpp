@@ -22,6 +22,7 @@
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
+#include "presentation/fade_manager.h"
 #include "scenes/game_content.h"
 #include "scenes/main/main_start_order.h"
 #include "scenes/main/main_templates.h"
@@ -107,8 +108,30 @@ TEST_F(MainSceneTest, ManagersStepInTheDeclaredOrderAheadOfEveryOtherComponent) 
         << type << " is a manager missing from the start-up order";
   }
   for (const char* present :
-       {"SceneController", "CocosUserCheck", "InputManager", "TabPanelManager", "GameManager", "ZemDebug"}) {
+       {"SceneController", "CocosUserCheck", "InputManager", "TabPanelManager", "FadeManager", "GameManager",
+        "ZemDebug"}) {
     EXPECT_NE(std::find(managersFound.begin(), managersFound.end(), present), managersFound.end()) << present;
+  }
+}
+
+// The story's fade picture: the whole screen, safe area's margins included, drawn over the dialogs and the effects,
+// hidden and clear black until a fade shows it, and touch-through while hidden.
+TEST_F(MainSceneTest, TheFadePictureCoversTheWholeScreenAboveEverythingAndStartsHidden) {
+  GameObject* fade = engine.scenes().FindObject("Main/Canvas/Fade");
+  ASSERT_NE(fade, nullptr);
+  ASSERT_NE(FadeManager::Instance(), nullptr);
+  EXPECT_EQ(FadeManager::Instance()->fadeImage, fade->GetComponent<Image>());
+  EXPECT_FALSE(fade->activeSelf());
+  const Image& image = *fade->GetComponent<Image>();
+  EXPECT_EQ(image.color.r + image.color.g + image.color.b, 0.0f);
+  EXPECT_EQ(image.color.a, 0.0f);
+  EXPECT_EQ(fade->WorldRect(), engine.scenes().FindObject("Main/Canvas")->WorldRect());
+  const int above = fade->GetComponent<Canvas>()->sortingOrder;
+  for (const char* layer : {"Main/Canvas/SafeArea/Dialogs", "Main/Canvas/SafeArea/Effects"}) {
+    const GameObject* other = engine.scenes().FindObject(layer);
+    ASSERT_NE(other, nullptr) << layer;
+    ASSERT_NE(other->GetComponent<Canvas>(), nullptr) << layer;
+    EXPECT_GT(above, other->GetComponent<Canvas>()->sortingOrder) << layer;
   }
 }
 

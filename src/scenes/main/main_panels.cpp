@@ -7,6 +7,7 @@
 #include "scenes/main/debug_panel.h"
 #include "scenes/main/dialog_panel.h"
 #include "scenes/main/effects_panel.h"
+#include "scenes/main/fade_panel.h"
 #include "scenes/main/goods_dialog_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/hunting_place_panel.h"
@@ -53,6 +54,7 @@ constexpr PanelBuilder kPanels[] = {
     &ShopPanel::Build,
     &SettingsPanel::Build,
     &EffectsPanel::Build,
+    &FadePanel::Build,
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/game_object.h"
 #include "platform/scene.h"
 #include "presentation/effect_manager.h"
+#include "presentation/fade_manager.h"
 #include "presentation/input_manager.h"
 #include "presentation/sound_manager.h"
 #include "scenes/ad_system.h"
@@ -84,6 +85,7 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   AddManager<ShoppingItemButtonManager>(system, MainManager::ShoppingItemButtonManager);
   AddManager<LibraryManager>(system, MainManager::LibraryManager);
   AddManager<EffectManager>(system, MainManager::EffectManager);
+  AddManager<FadeManager>(system, MainManager::FadeManager);
   AddManager<TutrialManager>(system, MainManager::TutrialManager);
   AddManager<BackgroundManager>(system, MainManager::BackgroundManager).itemDataBase = &content.catalogue.items;
   auto& shoppers = AddManager<ShopperManager>(system, MainManager::ShopperManager);
