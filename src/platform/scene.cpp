@@ -302,12 +302,10 @@ void Scene::ProcessDestroyQueue() {
       retired.push_back(c);
     }
     // An object queued twice, or inside a subtree that is also queued, is handled once, by its topmost queued root.
+    // Queuing marks the whole subtree, so an object whose parent is marked lies inside a queued one.
     std::vector<GameObject*> tops;
     for (GameObject* o : objects) {
-      bool covered = false;
-      for (GameObject* other : objects) {
-        if (other != o && o->IsDescendantOf(*other)) covered = true;
-      }
+      const bool covered = o->parent_ != nullptr && o->parent_->destroyRequested_;
       if (!covered && std::find(tops.begin(), tops.end(), o) == tops.end()) tops.push_back(o);
     }
     for (GameObject* o : tops) RetireSubtree(*o);
