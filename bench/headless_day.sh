@@ -55,9 +55,11 @@ fresh="rm -rf '$work/data' && mkdir -m 700 '$work/data' && cp '$work/settings.js
 day="'$headless' --data-dir '$work/data' --seed 1 --now '2026/01/01 09:00:00' --debug '$work/day.txt'"
 
 echo "machine load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-hyperfine --style basic --runs "$runs" --prepare "$fresh" -n "all $(nproc) cores" "$day >/dev/null" \
-  -n "taskset -c 0,1" "taskset -c 0,1 $day >/dev/null"
+hyperfine --style basic --warmup 1 --runs "$runs" --prepare "$fresh" --export-json "$work/times.json" \
+  -n "all $(nproc) cores" "$day >/dev/null" -n "taskset -c 0,1" "taskset -c 0,1 $day >/dev/null"
 echo "machine load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+jq -r '.results[] | "  \(.command): median \(.median * 1000 | round / 1000) s wall (user \(.user * 1000 | round / 1000) s,"
+  + " system \(.system * 1000 | round / 1000) s, means), \(86400 / .median | floor)x real time"' "$work/times.json"
 
 # One more run, to show what the day did.
 eval "$fresh"
