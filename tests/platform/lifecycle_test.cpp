@@ -124,6 +124,14 @@ TEST_F(LifecycleTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivo
   EXPECT_EQ(engine.scenes().Find<Probe>()->label_, "game");
   EXPECT_EQ(journal, (std::vector<std::string>{"logo:frame", "service:frame", "logo:disable", "logo:destroyed",
                                                "game:create", "game:enable"}));
+  // The survivor moved scenes already started: it goes on with its frames there and does not start again.
+  journal.clear();
+  engine.Step(0.016);
+  const auto count = [](const std::string& entry) { return std::count(journal.begin(), journal.end(), entry); };
+  EXPECT_EQ(count("service:frame"), 1);
+  EXPECT_EQ(count("service:start"), 0);
+  EXPECT_EQ(count("game:start"), 1);
+  EXPECT_EQ(count("game:frame"), 1);
 }
 
 TEST(LayoutTest, AnchorsPivotsAndWorldMapping) {
