@@ -22,14 +22,16 @@ play: deps
 	cmake --build --preset release --target yamikin yamikin-headless
 	./build/release/src/frontends/sdl/yamikin --data-dir "$(DATA_DIR)" $(ARGS)
 
-# The window against a bare SDL program: start-up with all cores and pinned to two, idle CPU and peak memory over a
-# minute of the title (FRAMES=600 for a shorter run), the steady frame; then the frames' allocations.
+# A day of the market fast-forwarded headless; the window against a bare SDL program: start-up with all cores and
+# pinned to two, idle CPU and peak memory over a minute of the title (FRAMES=600 for a shorter run), the steady
+# frame; then the frames' allocations.
 bench: deps
 	cmake --preset release
 	cmake --build --preset release --target yamikin_bench yamikin_sdl_bench yamikin bare_sdl_program process_meter \
-	  steady_frame_allocations
+	  steady_frame_allocations yamikin-headless
 	./build/release/bench/yamikin_bench
 	./build/release/bench/yamikin_sdl_bench
+	./bench/headless_day.sh build/release
 	./bench/window_bench.sh build/release
 	./build/release/bench/steady_frame_allocations
 

@@ -196,6 +196,15 @@ bool ScriptRunner::StartApp() {
   return true;
 }
 
+bool ScriptRunner::QuitApp() {
+  if (!app_) return true;
+  clockNow_ = app_->engine().deviceClock().Now();
+  const bool written = app_->Quit();
+  app_.reset();
+  services_ = nullptr;
+  return written;
+}
+
 void ScriptRunner::StopApp(bool quit) {
   if (!app_) return;
   clockNow_ = app_->engine().deviceClock().Now();

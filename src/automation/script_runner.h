@@ -34,6 +34,9 @@ class ScriptRunner {
   void SetAppSetup(std::function<void(GameApp&)> setup) { appSetup_ = std::move(setup); }
   // The running app, or nullptr after 'kill'.
   GameApp* app() const { return app_.get(); }
+  // Quits the running app as the end of a script does (everything written and synced): for a front end that goes
+  // on with the app after the script. False when a store could not be written.
+  bool QuitApp();
 
   static constexpr double FrameSeconds = 1.0 / 60.0;
   // One 'wait' runs every frame of its span, so its length is capped: a day of frames is more than any test needs

@@ -96,7 +96,8 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnStart() {}
-  virtual void OnFrame() {}
+  // A component without a frame step of its own lands here once; the scene leaves it out of later frames.
+  virtual void OnFrame() { noFrameStep_ = true; }
   virtual void OnAppPause(bool /*paused*/) {}
   virtual void OnAppFocus(bool /*focused*/) {}
   virtual void OnAppQuit() {}
@@ -116,6 +117,7 @@ class Component {
   bool enabledNotified_ = false;  // OnEnable was the last of OnEnable/OnDisable called
   bool destroyRequested_ = false;
   bool retired_ = false;
+  bool noFrameStep_ = false;
   int executionOrder_ = 0;
   DrawRole drawRole_ = DrawRole::None;
   std::uint64_t sequence_ = 0;  // order of addition within the scene

@@ -11,17 +11,19 @@ template <class T>
 class ObjectHandle {
  public:
   ObjectHandle() = default;
-  ObjectHandle(T* target, std::shared_ptr<ObjectLifetime> lifetime) : target_(target), lifetime_(std::move(lifetime)) {}
+  ObjectHandle(T* target, std::shared_ptr<ObjectLifetime> lifetime)
+      : target_(target), life_(lifetime.get()), lifetime_(std::move(lifetime)) {}
 
   T* Get() const { return Alive() ? target_ : nullptr; }
   T* operator->() const { return Get(); }
   explicit operator bool() const { return Alive(); }
-  bool Alive() const {
-    auto life = lifetime_.lock();
-    return target_ != nullptr && life && life->alive;
-  }
+  // Asked many times a frame (a manager's Instance() per shopper), so it reads the lifetime without taking a
+  // share of it: scene objects live and die on the frame's thread only, so one that has not expired cannot go
+  // between the two reads.
+  bool Alive() const { return target_ != nullptr && !lifetime_.expired() && life_->alive; }
 
  private:
   T* target_ = nullptr;
+  const ObjectLifetime* life_ = nullptr;
   std::weak_ptr<ObjectLifetime> lifetime_;
 };

@@ -120,9 +120,14 @@ PathTrack::Place PathTrack::PlaceAtDistance(float distance) const {
   const float length = distances_.back();
   if (!(distance > 0.0f)) return {0, 0.0f};
   if (distance >= length) return {segments_.size() - 1, 1.0f};
-  // The last sample starting at or before the distance.
-  const auto above = std::upper_bound(distances_.begin(), distances_.end(), distance);
-  const auto sample = static_cast<std::size_t>(above - distances_.begin()) - 1;
+  // The last sample starting at or before the distance: the one found last time when it still holds the distance
+  // (a walker asks for its place and then its heading at the same distance, and moves on a little each frame).
+  std::size_t sample = lastSample_;
+  if (!(sample + 1 < distances_.size() && distances_[sample] <= distance && distance < distances_[sample + 1])) {
+    const auto above = std::upper_bound(distances_.begin(), distances_.end(), distance);
+    sample = static_cast<std::size_t>(above - distances_.begin()) - 1;
+    lastSample_ = sample;
+  }
   const float from = distances_[sample];
   const float span = distances_[sample + 1] - from;
   const float fraction = span > 0.0f ? (distance - from) / span : 0.0f;

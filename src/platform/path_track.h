@@ -66,4 +66,5 @@ class PathTrack {
   mutable bool dirty_ = true;
   mutable std::vector<Segment> segments_;
   mutable std::vector<float> distances_;
+  mutable std::size_t lastSample_ = 0;  // where the last distance lookup landed
 };

@@ -81,7 +81,10 @@ class Scene {
   void Retire(Component& component);
   void RetireSubtree(GameObject& object);
   void RunCreationSteps();
+  void AddStartPending(Component& component);
+  void AddFrameStep(Component& component);
   void SortComponents();
+  static bool ComesFirst(const Component* a, const Component* b);
   void AdoptSubtree(GameObject& object);
   std::vector<std::unique_ptr<GameObject>>& RootList() { return roots_; }
 
@@ -94,6 +97,16 @@ class Scene {
   class Snapshot;
   std::deque<std::vector<Component*>> scratch_;
   std::size_t scratchDepth_ = 0;
+  // What the steps look at, so that a frame costs what runs in it rather than what the scene holds (kept in
+  // registry order; see RunCreationSteps, RunStartSteps, RunFrameSteps).
+  std::vector<Component*> createPending_;  // added or shown during a build, maybe not created yet
+  int creationWalkDepth_ = 0;
+  std::vector<Component*> startPending_;  // enabled and shown, maybe not started yet
+  bool startPendingSorted_ = true;
+  bool startWalking_ = false;
+  std::size_t startWalkAt_ = 0;
+  std::vector<Component*> frameList_;  // started, with a frame step as far as is known
+  bool frameListSorted_ = true;
   std::vector<GameObject*> objectDestroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::uint64_t nextSequence_ = 1;

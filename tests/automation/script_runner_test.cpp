@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -167,4 +170,26 @@ TEST(ScriptRunner, RemoteValuesTakeTheRestOfTheLineAndTheNextFetchEndsAsScripted
                                                 RemoteFetchEnd::Completed}));
   remote.Activate();
   EXPECT_EQ(remote.Value("greeting"), "hello   there");
+}
+
+// A front end that goes on with the game after the script (the window's --script) quits it through the runner: the
+// stores are on the disk when that returns, and the runner's own end then has nothing left to stop.
+TEST(ScriptRunner, QuittingTheAppAfterTheScriptWritesTheStoresAndLeavesNothingRunning) {
+  ScratchFolder folder;
+  std::ostringstream out;
+  std::ostringstream err;
+  {
+    ScriptRunner runner(Options(folder), out, err);
+    // In the game scene, whose player counters go into the settings.
+    std::istringstream script("wait 0.5\nclick Title/Canvas/StartButton\nwait 0.5\n");
+    ASSERT_EQ(runner.Run(script, "check.txt"), 0) << err.str();
+    ASSERT_NE(runner.app(), nullptr);
+    EXPECT_TRUE(runner.QuitApp());
+    EXPECT_EQ(runner.app(), nullptr);
+    std::ifstream settings(folder / "data" / "settings.json");
+    const std::string written((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("\"gem\""), std::string::npos) << written;
+    EXPECT_TRUE(runner.QuitApp()) << "a second quit finds nothing to stop";
+  }
+  EXPECT_EQ(err.str(), "");
 }

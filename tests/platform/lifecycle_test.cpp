@@ -124,6 +124,14 @@ TEST_F(LifecycleTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivo
   EXPECT_EQ(engine.scenes().Find<Probe>()->label_, "game");
   EXPECT_EQ(journal, (std::vector<std::string>{"logo:frame", "service:frame", "logo:disable", "logo:destroyed",
                                                "game:create", "game:enable"}));
+  // The survivor moved scenes already started: it goes on with its frames there and does not start again.
+  journal.clear();
+  engine.Step(0.016);
+  const auto count = [](const std::string& entry) { return std::count(journal.begin(), journal.end(), entry); };
+  EXPECT_EQ(count("service:frame"), 1);
+  EXPECT_EQ(count("service:start"), 0);
+  EXPECT_EQ(count("game:start"), 1);
+  EXPECT_EQ(count("game:frame"), 1);
 }
 
 TEST(LayoutTest, AnchorsPivotsAndWorldMapping) {
@@ -210,4 +218,56 @@ TEST_F(LifecycleTest, CopiesMadeInAStartStepAreCreatedThereAndStartBeforeTheirFi
   engine.Step(1.0 / 60);
   EXPECT_EQ(count("cell:start"), 40);
   EXPECT_EQ(count("cell:frame"), 40);
+}
+
+namespace {
+
+// Shows the objects it is given in its own start step, as a tab bar showing its first screen does.
+class Revealer : public Probe {
+ public:
+  using Probe::Probe;
+  std::vector<GameObject*> shows;
+
+ protected:
+  void OnStart() override {
+    Probe::OnStart();
+    for (GameObject* o : shows) o->SetActive(true);
+  }
+};
+
+}  // namespace
+
+// The steps look only at the components waiting for them; what waits must still start in the scene's order, in the
+// same walk when its place is still ahead, and whatever is disabled or hidden must start once it is back.
+TEST_F(LifecycleTest, StartsFollowTheExecutionOrderAndWaitForAComponentToBeShownAndEnabled) {
+  engine.scenes().Register("Main", [](Scene& scene) {
+    auto& revealer = scene.CreateRoot("Revealer").AddComponent<Revealer>("revealer");
+    for (const auto& [name, order] : {std::pair<std::string, int>{"early", -5}, {"late", 5}}) {
+      GameObject& o = scene.CreateRoot(name);
+      o.AddComponent<Probe>(name).SetExecutionOrder(order);
+      o.SetActive(false);
+      revealer.shows.push_back(&o);
+    }
+    scene.CreateRoot("Off").AddComponent<Probe>("off").SetEnabled(false);
+    scene.CreateRoot("Blinker").AddComponent<Probe>("blinker");
+  });
+  engine.scenes().LoadSceneNow("Main");
+  Scene& scene = *engine.scenes().ActiveScene();
+  // Hidden before its first frame: it must not start while hidden, and must start when shown again.
+  scene.Find("Blinker")->SetActive(false);
+  journal.clear();
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(journal, (std::vector<std::string>{"revealer:start", "early:create", "early:enable", "late:create",
+                                               "late:enable", "late:start", "revealer:frame", "late:frame"}));
+  journal.clear();
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(journal, (std::vector<std::string>{"early:start", "early:frame", "revealer:frame", "late:frame"}));
+
+  journal.clear();
+  scene.Find("Off")->GetComponent<Probe>()->SetEnabled(true);
+  scene.Find("Blinker")->SetActive(true);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(journal, (std::vector<std::string>{"off:enable", "blinker:enable", "off:start", "blinker:start",
+                                               "early:frame", "revealer:frame", "off:frame", "blinker:frame",
+                                               "late:frame"}));
 }

@@ -1,6 +1,6 @@
 // yamikin: the game in a window. `--screenshot FILE.png` takes a picture of a scene (or of a headless script's end
 // state) without any display; `--first-frame-exit`, `--bench-frames N` and `--frames N` measure start-up, the steady
-// frame and what the paced loop costs.
+// frame and what the paced loop costs, on the title or, with `--script FILE`, where a headless script left the game.
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
@@ -19,9 +19,11 @@
 #include "frontends/sdl/sdl_game_audio.h"
 #include "frontends/sdl/sdl_window_host.h"
 #include "frontends/sdl/worker_pool.h"
+#include "automation/script_runner.h"
 #include "platform/local_services.h"
 #include "platform/sprite_catalogue.h"
 #include "scenes/game_app.h"
+#include "scenes/title_scene.h"
 
 namespace {
 
@@ -180,38 +182,64 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
   // Video is up, so the display is known: the output scale the window will most likely have.
   const float scale = SdlWindowHost::ExpectedScale(settings);
 
-  std::unique_ptr<GameApp> app;
+  // With a script the game is the script runner's: it starts the app, plays the script as the headless driver
+  // does, and the window opens on the state it left (a fever in full swing for the benchmarks).
+  std::unique_ptr<ScriptRunner> runner;
+  std::unique_ptr<GameApp> ownApp;
   std::string error;
-  try {
-    app = std::make_unique<GameApp>(line.game);
-  } catch (const std::exception& e) {
-    error = std::string("the game could not start: ") + e.what();
+  if (line.script.empty()) {
+    try {
+      ownApp = std::make_unique<GameApp>(line.game);
+    } catch (const std::exception& e) {
+      error = std::string("the game could not start: ") + e.what();
+    }
   }
   spritesRead.wait();
   std::string fontError;
-  if (!sprites || !app) {
+  if (!sprites || (line.script.empty() && !ownApp)) {
     fonts.Join(fontError);
     if (!error.empty()) std::cerr << "error: " << error << "\n";
     return 1;
   }
+  const SpriteCatalogue* catalogue = &*sprites;
+  GameApp* app = ownApp.get();
+  if (!line.script.empty()) {
+    runner = std::make_unique<ScriptRunner>(line.game, std::cout, std::cerr,
+                                            line.gallery ? kGallerySceneName : TitleScene::Name);
+    runner->SetAppSetup([catalogue](GameApp& scripted) {
+      scripted.engine().SetSpriteSizeLookup([catalogue](const std::string& name) { return catalogue->NaturalSize(name); });
+      scripted.engine().screen().SetSafeArea({0.0f, 0.0f, Screen::LogicalSize.x, Screen::LogicalSize.y});
+    });
+    const int status = runner->RunFile(line.script);
+    app = runner->app();
+    if (status != 0 || app == nullptr) {
+      fonts.Join(fontError);
+      std::cerr << "error: the script \"" << line.script << "\" did not leave a running game"
+                << (status != 0 ? " (exit code " + std::to_string(status) + ")" : std::string()) << "\n";
+      return status != 0 ? status : 1;
+    }
+  }
+  // The script runner's app quits through the runner, which holds it.
+  const auto quit = [&runner, app] { return runner ? runner->QuitApp() : app->Quit(); };
   if (line.gallery && !app->engine().scenes().HasScene(kGallerySceneName)) {
     fonts.Join(fontError);
     std::cerr << "yamikin: this build has no gallery yet (no scene named \"" << kGallerySceneName << "\").\n";
-    app->Quit();
+    quit();
     return 1;
   }
   Engine& engine = app->engine();
-  // The local stand-ins for the outside services, until the real ones (and the stand-ins' own sheets) exist.
-  engine.SetServices(std::make_unique<LocalServices>(engine.deviceClock()));
   auto ownedAudio = std::make_unique<SdlGameAudio>();
   SdlGameAudio& audio = *ownedAudio;
   engine.SetAudio(std::move(ownedAudio));
-  const SpriteCatalogue* catalogue = &*sprites;
-  engine.SetSpriteSizeLookup([catalogue](const std::string& name) { return catalogue->NaturalSize(name); });
-  // A desktop window has no notch or rounded corners: all of it is safe.
-  engine.screen().SetSafeArea({0.0f, 0.0f, Screen::LogicalSize.x, Screen::LogicalSize.y});
-  app->Start();
-  if (line.gallery) engine.scenes().LoadSceneNow(kGallerySceneName);
+  if (!runner) {
+    // The local stand-ins for the outside services, until the real ones (and the stand-ins' own sheets) exist.
+    engine.SetServices(std::make_unique<LocalServices>(engine.deviceClock()));
+    engine.SetSpriteSizeLookup([catalogue](const std::string& name) { return catalogue->NaturalSize(name); });
+    // A desktop window has no notch or rounded corners: all of it is safe.
+    engine.screen().SetSafeArea({0.0f, 0.0f, Screen::LogicalSize.x, Screen::LogicalSize.y});
+    app->Start();
+    if (line.gallery) engine.scenes().LoadSceneNow(kGallerySceneName);
+  }
 
   SdlWindowHost host(*sprites, fonts);
   host.PrepareFirstFrame(engine, scale, *pool);
@@ -220,7 +248,7 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
   if (!windowOpen || fonts.LoadFailed(fontError)) {
     fonts.Join(fontError);
     std::cerr << "error: " << (windowOpen ? fontError : error) << "\n";
-    app->Quit();
+    quit();
     return 1;
   }
   host.Run(engine, 1);
@@ -232,7 +260,7 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
   }
   if (!fonts.Join(fontError)) {
     std::cerr << "error: " << fontError << "\n";
-    app->Quit();
+    quit();
     return 1;
   }
   pool.reset();
@@ -254,7 +282,7 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
   // Closing the window is the app quitting: components hear it and every store is written and synced. A store that
   // could not be written is in the log (standard error) and ends the process with 3, as in the headless driver.
   constexpr int kStoreNotWritten = 3;
-  return app->Quit() ? 0 : kStoreNotWritten;
+  return quit() ? 0 : kStoreNotWritten;
 }
 
 }  // namespace
@@ -281,8 +309,9 @@ int main(int argc, char** argv) {
       ->needs(screenshot)
       ->excludes(gallery);
   cli.add_option("--script", line.script,
-                 "with --screenshot: play this headless script in that scene (or the gallery) and show its end state")
-      ->needs(screenshot);
+                 "play this headless script first (docs/automation.md), then show where it left the game: with "
+                 "--screenshot in that scene (or the gallery), else in the window (with --gallery: the script starts "
+                 "there)");
   auto* firstFrame = cli.add_flag("--first-frame-exit", line.firstFrameExit,
                                   "quit right after the first presented frame and print how long it took");
   cli.add_option("--bench-frames", line.benchFrames, "run this many frames, print the time per frame and quit")
