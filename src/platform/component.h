@@ -65,7 +65,7 @@ class Component {
 
   // What the draw-list walk needs to know of a component without asking its type (the walk visits every
   // component of every shown object each frame).
-  enum class DrawRole : std::uint8_t { None, Image, Text, Canvas, CanvasGroup, ScrollView };
+  enum class DrawRole : std::uint8_t { None, Image, Text, Canvas, CanvasGroup, ScrollView, Outline };
   DrawRole drawRole() const { return drawRole_; }
 
   // The class name, for logs and the headless listing.

@@ -1,9 +1,11 @@
 #include "platform/draw_list_builder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/canvas.h"
 #include "platform/canvas_group.h"
+#include "platform/circle_outline.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/scene.h"
@@ -99,6 +101,7 @@ void DrawListBuilder::Walk(const GameObject& object, WalkState state) {
   const ScrollView* view = nullptr;
   const Image* image = nullptr;
   const Text* text = nullptr;
+  const CircleOutline* outline = nullptr;
   for (const auto& c : object.components()) {
     if (c->IsDestroyed()) continue;
     // A switched-off canvas hides its whole subtree, from the eye and from the finger.
@@ -112,6 +115,7 @@ void DrawListBuilder::Walk(const GameObject& object, WalkState state) {
       case Component::DrawRole::ScrollView: if (!view) view = static_cast<const ScrollView*>(c.get()); break;
       case Component::DrawRole::Image: if (!image) image = static_cast<const Image*>(c.get()); break;
       case Component::DrawRole::Text: if (!text) text = static_cast<const Text*>(c.get()); break;
+      case Component::DrawRole::Outline: if (!outline) outline = static_cast<const CircleOutline*>(c.get()); break;
       case Component::DrawRole::None: break;
     }
   }
@@ -124,7 +128,7 @@ void DrawListBuilder::Walk(const GameObject& object, WalkState state) {
     state.alpha *= group->alpha;
     state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
   }
-  if (image != nullptr || text != nullptr) Emit(object, image, text, local, world, state);
+  if (image != nullptr || text != nullptr) Emit(object, image, text, outline, local, world, state);
   if (view != nullptr) {
     const Rect bounds = WorldBounds(world, local);
     state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
@@ -138,8 +142,9 @@ void DrawListBuilder::Walk(const GameObject& object, WalkState state) {
   }
 }
 
-void DrawListBuilder::Emit(const GameObject& object, const Image* image, const Text* text, const Rect& local,
-                           const Affine2& world, const WalkState& state) {
+void DrawListBuilder::Emit(const GameObject& object, const Image* image, const Text* text,
+                           const CircleOutline* outline, const Rect& local, const Affine2& world,
+                           const WalkState& state) {
   Batch& batch = batches_[state.batch];
   const bool takesPointer = state.blocksRaycasts && ((image != nullptr && image->raycastTarget) ||
                                                      (text != nullptr && text->raycastTarget));
@@ -176,7 +181,7 @@ void DrawListBuilder::Emit(const GameObject& object, const Image* image, const T
     c.fillAmount = image->fillAmount;
     c.fillFromEnd = image->fillFromEnd;
     c.preserveAspect = image->preserveAspect;
-    batch.commands.push_back(std::move(c));
+    Push(batch.commands, std::move(c), outline, scale);
   }
   if (text != nullptr && !text->text.empty()) {
     DrawCommand c = base;
@@ -193,6 +198,26 @@ void DrawListBuilder::Emit(const GameObject& object, const Image* image, const T
     c.outlineColor = text->outlineColor;
     c.outlineColor.a *= state.alpha;
     c.outlineWidth = text->outlineWidth * scale.y;
-    batch.commands.push_back(std::move(c));
+    Push(batch.commands, std::move(c), outline, scale);
   }
+}
+
+void DrawListBuilder::Push(std::vector<DrawCommand>& commands, DrawCommand command, const CircleOutline* outline,
+                           Vec2 scale) {
+  if (outline != nullptr && outline->m_nEffectNumber > 0) {
+    constexpr float kTurn = 6.28318530718f;
+    Color shade = outline->m_EffectColor;
+    if (outline->m_UseGraphicAlpha) shade.a *= command.color.a;
+    for (std::int32_t i = 0; i < outline->m_nEffectNumber; ++i) {
+      const float angle = kTurn * static_cast<float>(i) / static_cast<float>(outline->m_nEffectNumber);
+      DrawCommand copy = command;
+      // Screen y runs downwards: a copy moved up in the scene moves up on the screen.
+      copy.rect.x += outline->m_EffectDistance * std::cos(angle) * scale.x;
+      copy.rect.y -= outline->m_EffectDistance * std::sin(angle) * scale.y;
+      copy.color = shade;
+      if (copy.outlineColor.a > 0.0f) copy.outlineColor = shade;
+      commands.push_back(std::move(copy));
+    }
+  }
+  commands.push_back(std::move(command));
 }

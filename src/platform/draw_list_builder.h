@@ -5,12 +5,12 @@
 #include "platform/draw_list.h"
 #include "platform/hit_target.h"
 
-class Image;
-class Text;
-
+class CircleOutline;
 class GameObject;
+class Image;
 class Scene;
 class SceneManager;
+class Text;
 
 // Walks the loaded scenes in draw order — canvases by sorting layer, then sorting order, then hierarchy; inside a
 // canvas, depth first — and produces the frame's draw list and, in the same order, the pointer targets. Because
@@ -38,8 +38,10 @@ class DrawListBuilder {
   };
   void Walk(const GameObject& object, WalkState state);
   std::size_t NewBatch(int layerRank, int sortingOrder);
-  void Emit(const GameObject& object, const Image* image, const Text* text, const Rect& local, const Affine2& world,
-            const WalkState& state);
+  void Emit(const GameObject& object, const Image* image, const Text* text, const CircleOutline* outline,
+            const Rect& local, const Affine2& world, const WalkState& state);
+  // Appends `command`, after the outline's copies of it when there is one.
+  static void Push(std::vector<DrawCommand>& commands, DrawCommand command, const CircleOutline* outline, Vec2 scale);
 
   std::vector<Batch> batches_;
   std::vector<std::size_t> order_;

@@ -6,6 +6,7 @@
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/canvas_group.h"
+#include "platform/circle_outline.h"
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/pointer_handler.h"
@@ -323,4 +324,39 @@ TEST_F(UiTest, ASwitchedOffCanvasHidesItsSubtreeButLeavesItRunning) {
   EXPECT_TRUE(Canvas::Drawn(control));
   Tap({100, 100});
   EXPECT_EQ(clicks, 1);
+}
+
+// An outlined picture is drawn as its outline's copies, evenly round a circle and in the outline's colour (faded
+// with the picture when asked), and then itself on top; a text likewise.
+TEST_F(UiTest, ACircleOutlineDrawsItsCopiesRoundTheGraphicAndTheGraphicLast) {
+  GameObject& badge = Panel(nullptr, "Badge", {100, 100, 40, 40}, "badge");
+  badge.GetComponent<Image>()->color = Color{1, 1, 1, 0.5f};
+  auto& outline = badge.AddComponent<CircleOutline>();
+  outline.m_nEffectNumber = 4;
+  outline.m_EffectDistance = 3;
+  DrawList list;
+  engine.BuildDrawList(list);
+  ASSERT_EQ(list.commands.size(), 5u);
+  const DrawCommand& graphic = list.commands.back();
+  EXPECT_EQ(graphic.color, (Color{1, 1, 1, 0.5f}));
+  const float dx[] = {3, 0, -3, 0};
+  const float dy[] = {0, -3, 0, 3};  // screen y runs downwards
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const DrawCommand& copy = list.commands[static_cast<std::size_t>(i)];
+    EXPECT_EQ(copy.sprite, "badge");
+    EXPECT_NEAR(copy.rect.x - graphic.rect.x, dx[i], 1e-4);
+    EXPECT_NEAR(copy.rect.y - graphic.rect.y, dy[i], 1e-4);
+    EXPECT_EQ(copy.color, (Color{0, 0, 0, 0.25f}));
+  }
+  badge.SetActive(false);
+  GameObject& label = scene().CreateRoot("Label");
+  label.AddComponent<Text>().text = "済";
+  auto& textOutline = label.AddComponent<CircleOutline>();
+  textOutline.m_UseGraphicAlpha = false;
+  engine.BuildDrawList(list);
+  ASSERT_EQ(list.commands.size(), 21u);
+  EXPECT_EQ(list.commands.front().color, (Color{0, 0, 0, 0.5f}));
+  EXPECT_EQ(list.commands.front().text, "済");
+  EXPECT_EQ(list.commands.back().color, label.GetComponent<Text>()->color);
 }
