@@ -61,3 +61,93 @@
 サブ: ほら、アンティークのテディベア\n9匹だ。\nずいぶん大家族のくまだな。
 @jump Right
 みき: ありがとうございます！\nくまさん一家、がんばります！
+
+== みき 2
+# 人形劇は大成功。でも、くまがいないとまだ話せない。
+@show Right みき 0
+@show Left サブ 0
+@jump Left
+サブ: おう、みき。\n \n園児とは話せたか？
+@jump Right
+みき: はい！くまさんの人形劇、\n大人気なんです！\nくまさんの声でなら、\nいっぱいお話しできました！
+@jump Left
+サブ: やるじゃねぇか。\nで、くまがいねぇときは？
+@show Right みき 1
+@jump Right
+みき: …まだ、むりです。\nなので、園で流行ってる\nレトロゲームを30本、ぜんぶ\nやりこんで、話のタネにします！
+-- request
+@show Left サブ 0
+@show Right みき 0
+@goods game3 30
+@waiting レトロゲームソフト30本か。今取り立ててくるから、待っててくれよ。\n \n(たしか「
+-- fulfilled
+@jump Left
+サブ: ほら、レトロゲームソフト30本だ。\n…徹夜はほどほどにしとけよ。
+@jump Right
+みき: はい！\nもう有給も取ってあります！
+
+== みき 3
+# お遊戯会の人形。その帰り道、ゆうたが不良にからまれる。
+@show Right みき 0
+@show Left サブ 0
+@jump Left
+サブ: よう、みき。\n \n園児とは仲良くなれたか？
+@jump Right
+みき: はい！ゲームの話で、\n男の子たちとは少しずつ…。
+@jump Right
+みき: 今度のお遊戯会で、お姫様の\n劇をやるんです。クラスのみんなに\n1体ずつ、お姫様の人形を18体！
+-- request
+@show Left サブ 0
+@show Right みき 0
+@goods doll3 18
+@waiting お姫様の人形18体か。今取り立ててくるから、待っててくれよ。\n \n(たしか「
+-- fulfilled
+@jump Left
+サブ: ほら、お姫様の人形18体だ。
+@jump Right
+みき: ありがとうございます！\nみんな、きっとよろこびます！
+# その日の夕方、園の近くの路地で。
+@reset
+@show LeftLeft 不良1 0
+@show LeftRight 不良2 0
+@show Right 子ども 1
+@jump LeftLeft
+不良1: おいチビ、いいモン持ってんじゃねぇか。\nちょっと貸せよ。
+@jump Right
+子ども: やだ！\nこれ、みきせんせいに\nもらったんだもん！
+@jump LeftRight
+不良2: 男のくせにお人形かよ～。\nだっせぇ！
+@show Left サブ 0
+@jump Left
+サブ: おい。\nガキ相手に、なにやってんだ。
+@jump LeftLeft
+不良1: あぁん？\nなんだテメェは…
+@shake
+: ドカッ！バキッ！
+@show LeftLeft 不良1 1
+@show LeftRight 不良2 1
+@jump LeftRight
+不良2: お、おぼえてろ～！
+@show LeftLeft Null
+@show LeftRight Null
+@jump Left
+サブ: 大丈夫か、ぼうず。\nケガはねぇか？
+@show Right 子ども 0
+@jump Right
+子ども: うん！\nありがとう、おじちゃん！\nおじちゃん、だぁれ？
+@show Left サブ 2
+@jump Left
+サブ: 俺か？ サブってんだ。\n…おじちゃんはやめろ。
+@jump Right
+子ども: ありがとう、サブちゃん！
+# 翌日、闇金屋で。
+@reset
+@show Left サブ 0
+@show Right みき 2
+@jump Right
+みき: サブさん！\nゆうたくんを助けてくれたって…\n本当にありがとうございます！
+@show Right みき 0
+@jump Right
+みき: ゆうたくんが泣きながら戻ってきて、\n私、気づいたら抱きしめて、\nいっぱいお話してたんです。\nおもちゃもくまさんもなしで…！
+@jump Left
+サブ: なんだ、ちゃんと話せるじゃねぇか。\nもう立派な先生だな。
