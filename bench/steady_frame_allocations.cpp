@@ -1,25 +1,52 @@
 // Counts the heap allocations of steady frames: the game's step and the front end's frame (the draw list walk,
-// drawing and presenting), each on its own, for the title and the gallery on SDL's dummy video driver with the
-// software renderer. C++ allocations are counted by replacing operator new, SDL's own (and SDL_ttf's) through
-// SDL_SetMemoryFunctions. Usage: steady_frame_allocations [FRAMES] (default 100).
+// drawing and presenting), each on its own, on SDL's dummy video driver with the software renderer: the title, the
+// gallery, and the game scene of a player past the tutorial in the market (its six mats of goods, shoppers coming
+// and buying), with the shop's tab open, and with the offline sales' announcement open over the market.
+// C++ allocations are counted by replacing operator new, SDL's own (and SDL_ttf's) through SDL_SetMemoryFunctions.
+// Usage: steady_frame_allocations [FRAMES] (default 100).
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <new>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
+#include <execinfo.h>
 
 #include "frontends/sdl/font_library.h"
 #include "frontends/sdl/sdl_window_host.h"
+#include "market/sale_box_item_data.h"
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/sprite_catalogue.h"
 #include "scenes/game_app.h"
+#include "state/save_file.h"
+#include "state/save_store.h"
+#include "state/saved_date_time.h"
 
 namespace {
 
 std::atomic<long> cppAllocations{0};
 std::atomic<long> sdlAllocations{0};
+// With YAMIKIN_ALLOCATION_TRACE set, every C++ allocation of a measured frame prints where it came from (module and
+// offset, for addr2line), to find what allocates.
+bool traceWanted = false;
+std::atomic<bool> tracing{false};
+thread_local bool inTrace = false;
+
+void Trace() {
+  if (!tracing.load() || inTrace) return;
+  inTrace = true;
+  void* frames[24];
+  const int depth = backtrace(frames, 24);
+  std::fputs("-- allocation\n", stderr);
+  backtrace_symbols_fd(frames, depth, 2);
+  inTrace = false;
+}
 
 void* CountedMalloc(std::size_t size) {
   ++sdlAllocations;
@@ -34,6 +61,11 @@ void* CountedRealloc(void* memory, std::size_t size) {
   return std::realloc(memory, size);
 }
 
+class DroppedLog : public LogSink {
+ public:
+  void Write(const LogLine&) override {}
+};
+
 struct Counts {
   long cpp = 0;
   long sdl = 0;
@@ -47,13 +79,44 @@ void Add(Counts& total, const Counts& before) {
   total.sdl += now.sdl - before.sdl;
 }
 
-bool Measure(const char* sceneName, long frames, const SpriteCatalogue& sprites, FontLibrary& fonts) {
+// What is measured: a scene, the stores as a player left them before it starts, and what the player does once it
+// runs (before the warm-up).
+struct Case {
+  const char* label;
+  const char* sceneName;
+  std::function<void()> seed;
+  std::function<void(Engine&)> arrange;
+};
+
+// A player past the tutorial who left six mats of goods (far more than a run sells).
+void SeedMarket() {
+  SaveStore::SetInt("tutrialNum", 4);
+  SaveStore::SetInt("saleBoxNum", 6);
+  std::vector<SaleBoxItemData> mats;
+  for (int i = 0; i < 6; ++i) mats.emplace_back(i * 5, 100000);
+  SaveFile::SetList("saleBoxItemDatas", mats);
+  SaveFile::Save();
+}
+
+void Click(Engine& engine, const char* path) {
+  GameObject* object = engine.scenes().FindObject(path);
+  Button* button = object != nullptr ? object->GetComponent<Button>() : nullptr;
+  if (button == nullptr) {
+    std::fprintf(stderr, "no button %s\n", path);
+    return;
+  }
+  button->SimulateClick();
+}
+
+bool Measure(const Case& c, long frames, const SpriteCatalogue& sprites, FontLibrary& fonts) {
   const std::filesystem::path data =
       std::filesystem::temp_directory_path() / ("yamikin-allocations-" + std::to_string(SDL_GetTicks64()));
   GameOptions options;
   options.dataFolder = data;
+  options.clockStart = SavedDateTime::FromText("2026/01/01 09:00:00", DateTime());
   GameApp app(options);
-  app.Start(sceneName);
+  if (c.seed) c.seed();
+  app.Start(c.sceneName);
   Engine& engine = app.engine();
   const SpriteCatalogue* catalogue = &sprites;
   engine.SetSpriteSizeLookup([catalogue](const std::string& name) { return catalogue->NaturalSize(name); });
@@ -77,14 +140,24 @@ bool Measure(const char* sceneName, long frames, const SpriteCatalogue& sprites,
     host.DrawAndPresent(engine);
     if (draw != nullptr) Add(*draw, before);
   };
+  engine.Step(kFrameSeconds);
+  if (c.arrange) c.arrange(engine);
   // Warm up: every texture made, every cache and list grown to its steady size.
   for (int i = 0; i < 120; ++i) frame(nullptr, nullptr);
   Counts step;
   Counts draw;
-  for (long i = 0; i < frames; ++i) frame(&step, &draw);
-  std::printf("%-8s %ld steady frames: game step %ld allocations (+%ld inside SDL), draw list walk, drawing and "
-              "presenting %ld (+%ld inside SDL)\n",
-              sceneName, frames, step.cpp, step.sdl, draw.cpp, draw.sdl);
+  tracing = traceWanted;
+  // Frames whose game step allocated at all: in the market, those a shopper arrives or buys in.
+  long allocatingSteps = 0;
+  for (long i = 0; i < frames; ++i) {
+    const long before = step.cpp + step.sdl;
+    frame(&step, &draw);
+    if (step.cpp + step.sdl != before) ++allocatingSteps;
+  }
+  tracing = false;
+  std::printf("%-12s %ld steady frames: game step %ld allocations (+%ld inside SDL) in %ld frames, draw list walk, "
+              "drawing and presenting %ld (+%ld inside SDL)\n",
+              c.label, frames, step.cpp, step.sdl, allocatingSteps, draw.cpp, draw.sdl);
   app.Quit();
   std::error_code ignored;
   std::filesystem::remove_all(data, ignored);
@@ -93,8 +166,15 @@ bool Measure(const char* sceneName, long frames, const SpriteCatalogue& sprites,
 
 }  // namespace
 
+// The save file's JSON templates, inlined here, see a delete of ours freeing what a new of ours took from malloc
+// and cannot tell the two are a pair.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
   ++cppAllocations;
+  Trace();
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
 }
@@ -108,9 +188,16 @@ void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 int main(int argc, char** argv) {
   const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100;
+  traceWanted = std::getenv("YAMIKIN_ALLOCATION_TRACE") != nullptr;
+  // The game's log lines are not what is measured here.
+  DroppedLog dropped;
+  const ScopedLogSink quiet(dropped);
   SDL_SetMemoryFunctions(CountedMalloc, CountedCalloc, CountedRealloc, std::free);
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -126,7 +213,31 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  const bool ok = Measure("Title", frames, *sprites, fonts) && Measure("Gallery", frames, *sprites, fonts);
+  const Case cases[] = {
+      {"Title", "Title", nullptr, nullptr},
+      {"Gallery", "Gallery", nullptr, nullptr},
+      {"Market", "Main", SeedMarket, nullptr},
+      {"Shop", "Main", SeedMarket,
+       [](Engine& engine) {
+         Click(engine, "Main/Canvas/SafeArea/Tabs/Shop");
+         engine.Step(1.0 / 60.0);
+         const GameObject* shop = engine.scenes().FindObject("Main/Canvas/SafeArea/Screens/Shop");
+         if (shop == nullptr || !shop->activeInHierarchy()) std::fprintf(stderr, "the shop is not in view\n");
+       }},
+      // An hour away: the offline sales' announcement opens over the market as the scene starts.
+      {"Announcement", "Main",
+       [] {
+         SeedMarket();
+         SaveStore::SetString("lastOnAppTime", SavedDateTime::ToText(SavedDateTime::FromText(
+                                                   "2026/01/01 08:00:00", DateTime())));
+       },
+       [](Engine& engine) {
+         const GameObject* dialog = engine.scenes().FindObject("Main/Canvas/SafeArea/Dialogs/SaleDialog");
+         if (dialog == nullptr || !dialog->activeSelf()) std::fprintf(stderr, "the sales announcement is not open\n");
+       }},
+  };
+  bool ok = true;
+  for (const Case& c : cases) ok = ok && Measure(c, frames, *sprites, fonts);
   SDL_Quit();
   return ok ? 0 : 1;
 }

@@ -87,7 +87,8 @@ void FillSettings(SettingsStore& store) {
   FileWriteQueue::Shared().Drain();
 }
 
-// What the frame pays for a flush: serialising and handing the text to the writer.
+// What the frame pays for a flush: asking for the write, then at the frame's end serialising and handing the text
+// to the writer.
 void BM_SettingsFlush40Keys(benchmark::State& state) {
   BenchFolder folder("settings");
   SettingsStore store(folder.Path() / "settings.json");
@@ -96,6 +97,7 @@ void BM_SettingsFlush40Keys(benchmark::State& state) {
   TimeFrameSideOnly(state, [&] {
     store.SetInt("counter0", ++money);
     benchmark::DoNotOptimize(store.Flush());
+    FileWriteQueue::Shared().EndFrame();
   });
 }
 BENCHMARK(BM_SettingsFlush40Keys)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -128,11 +130,15 @@ void FillSaveFile(const std::filesystem::path& folder) {
   SaveFile::SetList("reviewQueue", std::vector<QueuedDialog>{{2, 0, 0, -1, 0}});
 }
 
-// What the frame pays for a save: serialising and handing the text to the writer.
+// What the frame pays for a save: asking for the write, then at the frame's end serialising and handing the text
+// to the writer.
 void BM_SaveFileSave(benchmark::State& state) {
   BenchFolder folder("savefile");
   FillSaveFile(folder.Path());
-  TimeFrameSideOnly(state, [] { benchmark::DoNotOptimize(SaveFile::Save()); });
+  TimeFrameSideOnly(state, [] {
+    benchmark::DoNotOptimize(SaveFile::Save());
+    FileWriteQueue::Shared().EndFrame();
+  });
   SaveFile::Release();
 }
 BENCHMARK(BM_SaveFileSave)->UseManualTime()->Unit(benchmark::kMicrosecond);

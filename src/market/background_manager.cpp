@@ -48,7 +48,9 @@ void BackgroundManager::OnAppPause(bool paused) {
 
 void BackgroundManager::SavelastOnAppTime() {
   lastOnAppTime = engine().deviceClock().Now();
-  SaveStore::SetString(kLastOnAppKey, SavedDateTime::ToText(lastOnAppTime));
+  // Saved every second: the text is made in room kept for it, and the store takes it into the room of the last one.
+  SavedDateTime::WriteText(lastOnAppTime, lastOnAppText_);
+  SaveStore::SetString(kLastOnAppKey, lastOnAppText_);
 }
 
 // Time away during a fever counts for nothing: the fever's certain sales are not to be had offline. A clock set

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/date_time.h"
 #include "platform/timer_handle.h"
@@ -40,4 +41,5 @@ class BackgroundManager : public SingletonComponent<BackgroundManager> {
  private:
   TimerHandle firstSave_;
   TimerHandle everySecond_;
+  std::string lastOnAppText_;
 };

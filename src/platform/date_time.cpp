@@ -77,11 +77,17 @@ double DateTime::SecondsSince(const DateTime& earlier) const {
 }
 
 std::string DateTime::ToDisplayText() const {
+  std::string text;
+  WriteDisplayText(text);
+  return text;
+}
+
+void DateTime::WriteDisplayText(std::string& out) const {
   const CivilTime c = ToCivil();
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
                 c.second);
-  return buffer;
+  out.assign(buffer);
 }
 
 std::optional<DateTime> DateTime::ParseDisplayText(const std::string& text) {

@@ -46,6 +46,8 @@ class DateTime {
 
   // "YYYY/MM/DD hh:mm:ss", for logs and the headless driver.
   std::string ToDisplayText() const;
+  // The same into `out`, whose room is reused: what a save made every second writes with.
+  void WriteDisplayText(std::string& out) const;
   static std::optional<DateTime> ParseDisplayText(const std::string& text);
 
  private:

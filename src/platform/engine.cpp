@@ -61,8 +61,9 @@ void Engine::Step(double realDeltaSeconds) {
   tweens_.Step(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
   scenes_->ForEachScene([](Scene& s) { s.ProcessDestroyQueue(); });
   scenes_->ProcessPendingLoad();
-  // Store writes happen behind the frame; their failures are told here, on the frame thread.
-  FileWriteQueue::Shared().ReportErrors();
+  // The saves of the frame become one write per file, made behind the frame; failures are told here, on the frame
+  // thread.
+  FileWriteQueue::Shared().EndFrame();
 }
 
 void Engine::Pause() {

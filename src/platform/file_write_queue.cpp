@@ -24,6 +24,38 @@ void FileWriteQueue::RecordOutcome(const std::filesystem::path& file, bool writt
   errors_.push_back("file not written: " + std::move(error));
 }
 
+// Asked on every sale of a settling: the path is copied only for a file not asked for yet.
+void FileWriteQueue::EnqueueAtFrameEnd(const std::filesystem::path& file, std::function<std::string()> content) {
+  for (Request& request : requests_) {
+    if (request.file == file) {
+      request.content = std::move(content);
+      return;
+    }
+  }
+  requests_.push_back(Request{file, std::move(content)});
+}
+
+void FileWriteQueue::EndFrame() {
+  // Taken out first: making a content may ask again (a store saving on its way), which then waits for the next end.
+  // The two lists trade places, so their room is kept from frame to frame.
+  handing_.clear();
+  handing_.swap(requests_);
+  for (Request& request : handing_) Enqueue(std::move(request.file), request.content());
+  handing_.clear();
+  ReportErrors();
+}
+
+void FileWriteQueue::HandOver(const std::filesystem::path& file) {
+  for (auto it = requests_.begin(); it != requests_.end(); ++it) {
+    if (it->file == file) {
+      Request request = std::move(*it);
+      requests_.erase(it);
+      Enqueue(std::move(request.file), request.content());
+      return;
+    }
+  }
+}
+
 #ifdef YAMIKIN_NO_THREADS
 
 FileWriteQueue::FileWriteQueue(WriteFunction write) : write_(std::move(write)) {}
@@ -37,7 +69,7 @@ void FileWriteQueue::Enqueue(std::filesystem::path file, std::string content) {
   ReportErrors();
 }
 
-void FileWriteQueue::Drain() { ReportErrors(); }
+void FileWriteQueue::Drain() { EndFrame(); }
 
 void FileWriteQueue::ReportErrors() {
   std::vector<std::string> errors;
@@ -45,7 +77,7 @@ void FileWriteQueue::ReportErrors() {
   for (const std::string& text : errors) Log::Error(text);
 }
 
-std::size_t FileWriteQueue::Pending() const { return 0; }
+std::size_t FileWriteQueue::Pending() const { return requests_.size(); }
 
 bool FileWriteQueue::LastWriteFailed(const std::filesystem::path& file) const { return failed_.count(file) != 0; }
 
@@ -88,6 +120,7 @@ void FileWriteQueue::Enqueue(std::filesystem::path file, std::string content) {
 }
 
 void FileWriteQueue::Drain() {
+  EndFrame();
   {
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && !writing_; });
@@ -106,7 +139,7 @@ void FileWriteQueue::ReportErrors() {
 
 std::size_t FileWriteQueue::Pending() const {
   const std::lock_guard<std::mutex> lock(mutex_);
-  return jobs_.size() + (writing_ ? 1 : 0);
+  return requests_.size() + jobs_.size() + (writing_ ? 1 : 0);
 }
 
 bool FileWriteQueue::LastWriteFailed(const std::filesystem::path& file) const {

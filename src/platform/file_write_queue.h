@@ -22,6 +22,11 @@
 // on the disk is only guaranteed after Drain(), which the app calls when it pauses or quits and the stores call when
 // they are released; never per frame, because it waits for the disk.
 //
+// A store that saves many times in one frame (every offline sale, every purchase of a fever) asks with
+// EnqueueAtFrameEnd instead: its content is made once, when the frame ends (EndFrame) or at the next Drain, and is
+// the store's state at that moment, so the frame's saves become one write of its final state. The store itself is
+// right at once; only the file lags, by at most that frame, and still holds an old or a new state whole.
+//
 // The log is the frame's: a failed background write is kept as a text and logged from the frame thread at the next
 // Enqueue, Drain or ReportErrors call.
 //
@@ -54,7 +59,18 @@ class FileWriteQueue {
 
   // Queues `content` to become the whole of `file`. Cheap: no disk access on the calling thread.
   void Enqueue(std::filesystem::path file, std::string content);
-  // Waits until every queued content is written (or has failed), then logs the failures.
+  // Asks for `file` to become what `content` gives when the frame ends; a second request for the same file before
+  // then replaces the first. `content` runs on the frame thread and must stay callable until EndFrame, Drain or
+  // HandOver(file) has run it: a store asking for itself hands itself over before it goes (its release drains).
+  // Frame thread only, like EndFrame, HandOver and Drain.
+  void EnqueueAtFrameEnd(const std::filesystem::path& file, std::function<std::string()> content);
+  // Makes and queues every content asked for with EnqueueAtFrameEnd, then logs the failures of background writes;
+  // the engine calls it at the end of every frame.
+  void EndFrame();
+  // Makes and queues now the content asked for `file`, if any.
+  void HandOver(const std::filesystem::path& file);
+  // Hands over what was asked for the frame's end, waits until every queued content is written (or has failed),
+  // then logs the failures.
   void Drain();
   // Drain, then flush `file` and its folder to the disk. False when the latest write of `file` failed or the sync
   // failed.
@@ -62,7 +78,7 @@ class FileWriteQueue {
   // Logs the failures of background writes collected so far.
   void ReportErrors();
 
-  // Contents queued or being written.
+  // Contents asked for the frame's end, queued or being written.
   std::size_t Pending() const;
   // Whether the latest finished write of `file` failed (a later success clears it), so an owner can hand the
   // same content over again instead of believing it stored.
@@ -80,7 +96,14 @@ class FileWriteQueue {
   // Keeps the outcome of a finished write; under the lock when there is a worker.
   void RecordOutcome(const std::filesystem::path& file, bool written, std::string error);
 
+  struct Request {
+    std::filesystem::path file;
+    std::function<std::string()> content;
+  };
+
   WriteFunction write_;
+  std::vector<Request> requests_;  // the frame thread's, asked for the frame's end; at most one per file
+  std::vector<Request> handing_;   // the requests EndFrame is making, frame thread only
   std::vector<Job> jobs_;  // oldest first; at most one per file
   std::vector<std::string> errors_;
   std::map<std::filesystem::path, std::string> failed_;  // file → why its latest write failed

@@ -218,7 +218,19 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
   return value != nullptr ? *value : def;
 }
 
-void SettingsStore::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+// A text stored again under its key ("lastOnAppTime" every second) goes into the room of the one it replaces.
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+  const auto found = values_.find(key);
+  if (found != values_.end()) {
+    if (auto* text = std::get_if<std::string>(&found->second)) {
+      if (*text == value) return;
+      *text = value;
+      dirty_ = true;
+      return;
+    }
+  }
+  Put(key, value);
+}
 
 bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
@@ -254,11 +266,17 @@ std::string SettingsStore::Serialise() const {
   return out;
 }
 
+// Flushed many times in a frame (a sale each), the store is written once, as it stands when the frame ends.
 bool SettingsStore::Flush() {
   if (!dirty_ && !writer_.LastWriteFailed(file_)) return true;
-  writer_.Enqueue(file_, Serialise());
+  writer_.EnqueueAtFrameEnd(file_, [this] { return Serialise(); });
   dirty_ = false;
   return true;
+}
+
+void SettingsStore::Abandon() {
+  writer_.HandOver(file_);
+  abandoned_ = true;
 }
 
 bool SettingsStore::SyncToDisk() {

@@ -23,9 +23,10 @@ struct SettingsEntry {
 //   "intervalToGenerateShopper": {"t":"float","v":4},
 //   "NEW_USER": {"t":"string","v":"1.0"}
 //   }
-// Changes stay in memory until Flush(), which serialises them when something changed and hands the text to the
-// file writer, whose worker rewrites the file atomically off the frame. SyncToDisk() waits for that write and makes
-// it durable; it is what the app calls when it pauses or quits.
+// Changes stay in memory until Flush(), which, when something changed, asks the file writer for a write at the
+// frame's end: the store's text is made once then, however often the frame flushed, and the writer's worker
+// rewrites the file atomically off the frame. SyncToDisk() waits for that write and makes it durable; it is what
+// the app calls when it pauses or quits.
 //
 // Damage costs as little as it can: an entry that cannot be read (a wrong type tag, a value of the wrong kind or
 // out of range) is dropped and logged with its key and line, every other entry is kept, and the whole original is
@@ -59,8 +60,9 @@ class SettingsStore {
   // Flush, wait for the write, then sync the file and its folder to the disk. False when the write or the sync
   // failed.
   bool SyncToDisk();
-  // The process ends without writing what is pending (a crash): the destructor writes nothing.
-  void Abandon() { abandoned_ = true; }
+  // The process ends without writing what is pending (a crash): the destructor writes nothing. A flush asked for
+  // before still lands.
+  void Abandon();
 
   // Every key in key order.
   std::vector<SettingsEntry> Entries() const;

@@ -179,9 +179,16 @@ std::string SaveFileStore::Serialise() const {
   return out;
 }
 
+// Saved after every change, many times in a frame (a sale each), the file is written once, as the store stands
+// when the frame ends.
 bool SaveFileStore::Save() {
-  writer_.Enqueue(file_, Serialise());
+  writer_.EnqueueAtFrameEnd(file_, [this] { return Serialise(); });
   return true;
+}
+
+void SaveFileStore::Abandon() {
+  writer_.HandOver(file_);
+  abandoned_ = true;
 }
 
 bool SaveFileStore::SyncToDisk() const {

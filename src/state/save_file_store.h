@@ -10,7 +10,8 @@
 
 // The save file's content: named JSON texts in the order they were first stored, kept in memory and written whole
 // by Save() as one line of compact JSON, {"keys":[...],"values":[...]}, the values being the texts as JSON strings.
-// Save() only serialises; the file writer's worker replaces the file atomically off the frame.
+// Save() only asks the file writer; the store is serialised once at the frame's end and the writer's worker
+// replaces the file atomically off the frame.
 //
 // Loading: a missing file is an empty store. Keys and values pair up position by position; an entry that does not
 // pair as two texts (a key or value of another kind, a key without a value or the reverse, a repeated key) is
@@ -39,13 +40,15 @@ class SaveFileStore {
   void Clear();
   std::vector<std::string> Keys() const;
 
-  // Hands the whole store to the writer, which replaces the file atomically in the background. True means the
-  // content is queued, not that it is on the disk: that is known after SyncToDisk() or the writer's Drain(). A
-  // failed write is logged on the frame thread at the writer's next call and makes SyncToDisk() false.
+  // Hands the whole store to the writer, which replaces the file atomically in the background: the text is made
+  // when the frame ends (or at the next drain), so the saves of one frame are one write of the frame's final
+  // state. True means the content is on its way, not that it is on the disk: that is known after SyncToDisk() or
+  // the writer's Drain(). A failed write is logged on the frame thread at the writer's next call and makes
+  // SyncToDisk() false.
   bool Save();
   // The process ends without its quit-time save (a crash, or the system killing the app): nothing more is
-  // written, the destructor included (what was already handed to the writer still lands).
-  void Abandon() { abandoned_ = true; }
+  // written, the destructor included (what was already saved still lands).
+  void Abandon();
   // Waits for the queued writes, then makes the last written file durable (file and folder synced); the app calls
   // it when it pauses or quits. False when the latest write or the sync failed.
   bool SyncToDisk() const;

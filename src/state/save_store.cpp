@@ -1,5 +1,6 @@
 #include "state/save_store.h"
 
+#include <charconv>
 #include <limits>
 
 #include "platform/log.h"
@@ -66,7 +67,7 @@ void SaveStore::SetListRecord(const std::string& key, const std::vector<std::int
   std::string text = "{\"list\":[";
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (i > 0) text += ',';
-    text += std::to_string(list[i]);
+    AppendScalar(text, list[i]);
   }
   text += "]}";
   SetString(key, text);
@@ -106,20 +107,14 @@ std::optional<std::int32_t> SaveStore::DecodeInt(const nlohmann::json& j) {
   return static_cast<std::int32_t>(n);
 }
 
-std::string SaveStore::DictionaryText(const std::vector<nlohmann::json>& keys,
-                                      const std::vector<nlohmann::json>& values) {
-  const auto join = [](std::string& out, const std::vector<nlohmann::json>& items) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (i > 0) out += ',';
-      out += items[i].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-  };
-  std::string text = "{\"keys\":[";
-  join(text, keys);
-  text += "],\"values\":[";
-  join(text, values);
-  text += "]}";
-  return text;
+void SaveStore::AppendScalar(std::string& text, std::int32_t value) {
+  char digits[12];
+  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+  text.append(digits, written.ptr);
+}
+
+void SaveStore::AppendJson(std::string& text, const nlohmann::json& value) {
+  text += value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::optional<nlohmann::json> SaveStore::ReadRecord(const std::string& key) {

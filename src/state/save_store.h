@@ -46,9 +46,24 @@ class SaveStore {
   static std::vector<std::int32_t> GetListRecord(const std::string& key, std::vector<std::int32_t> _default);
 
   // Dictionaries as ordered pairs, keys and values each int32_t or bool.
+  // Written straight into the text: the sales tallies are rewritten on every sale, thousands of times when offline
+  // sales are settled.
   template <class K, class V>
   static void SetDictionaryRecord(const std::string& key, const std::vector<std::pair<K, V>>& entries) {
-    SetDictionaryRecord<K, V>(key, entries, [](const K& k) { return EncodeScalar(k); });
+    std::string text;
+    text.reserve(24 + entries.size() * 12);
+    text += "{\"keys\":[";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (i > 0) text += ',';
+      AppendScalar(text, entries[i].first);
+    }
+    text += "],\"values\":[";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (i > 0) text += ',';
+      AppendScalar(text, entries[i].second);
+    }
+    text += "]}";
+    SetString(key, text);
   }
   template <class K, class V>
   static std::vector<std::pair<K, V>> GetDictionaryRecord(const std::string& key,
@@ -62,15 +77,18 @@ class SaveStore {
   template <class K, class V>
   static void SetDictionaryRecord(const std::string& key, const std::vector<std::pair<K, V>>& entries,
                                   std::type_identity_t<std::function<nlohmann::json(const K&)>> encodeKey) {
-    std::vector<nlohmann::json> keys;
-    std::vector<nlohmann::json> values;
-    keys.reserve(entries.size());
-    values.reserve(entries.size());
-    for (const auto& [k, v] : entries) {
-      keys.push_back(encodeKey(k));
-      values.push_back(EncodeScalar(v));
+    std::string text = "{\"keys\":[";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (i > 0) text += ',';
+      AppendJson(text, encodeKey(entries[i].first));
     }
-    SetString(key, DictionaryText(keys, values));
+    text += "],\"values\":[";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (i > 0) text += ',';
+      AppendScalar(text, entries[i].second);
+    }
+    text += "]}";
+    SetString(key, text);
   }
   template <class K, class V>
   static std::vector<std::pair<K, V>> GetDictionaryRecord(
@@ -97,11 +115,14 @@ class SaveStore {
   }
 
  private:
+  // The text JSON gives an int32_t or a bool: decimal digits, true or false.
+  static void AppendScalar(std::string& text, std::int32_t value);
+  static void AppendScalar(std::string& text, bool value) { text += value ? "true" : "false"; }
   template <class T>
-  static nlohmann::json EncodeScalar(const T& value) {
+  static void AppendScalar(std::string&, const T&) {
     static_assert(std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool>, "records hold int32_t or bool");
-    return nlohmann::json(value);
   }
+  static void AppendJson(std::string& text, const nlohmann::json& value);
   template <class T>
   static std::optional<T> DecodeScalar(const nlohmann::json& j) {
     static_assert(std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool>, "records hold int32_t or bool");
@@ -119,7 +140,6 @@ class SaveStore {
   }
 
   static std::optional<std::int32_t> DecodeInt(const nlohmann::json& j);
-  static std::string DictionaryText(const std::vector<nlohmann::json>& keys, const std::vector<nlohmann::json>& values);
   // The parsed record, or nothing when the key is absent or its text empty (the caller's default applies).
   // Text that is not JSON parses as null, which no record shape accepts.
   static std::optional<nlohmann::json> ReadRecord(const std::string& key);

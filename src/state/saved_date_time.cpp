@@ -33,6 +33,8 @@ DateTime Unreadable(const char* form, const std::string& text, const DateTime& n
 
 std::string SavedDateTime::ToText(const DateTime& time) { return time.ToDisplayText(); }
 
+void SavedDateTime::WriteText(const DateTime& time, std::string& out) { time.WriteDisplayText(out); }
+
 DateTime SavedDateTime::FromText(const std::string& text, const DateTime& now) {
   if (const std::optional<DateTime> parsed = DateTime::ParseDisplayText(text)) return *parsed;
   return Unreadable("date-time", text, now);

@@ -13,6 +13,8 @@
 class SavedDateTime {
  public:
   static std::string ToText(const DateTime& time);
+  // The text form into `out`, reusing its room.
+  static void WriteText(const DateTime& time, std::string& out);
   static DateTime FromText(const std::string& text, const DateTime& now);
 
   static std::string ToBinaryText(const DateTime& time);

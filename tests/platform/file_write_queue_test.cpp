@@ -2,7 +2,10 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -149,4 +152,44 @@ TEST_F(FileWriteQueueTest, DestructorWritesEverythingStillQueued) {
   for (int i = 0; i < kFiles; ++i) {
     EXPECT_EQ(ScratchFolder::ReadText(folder_ / ("f" + std::to_string(i))), std::to_string(i));
   }
+}
+
+// Saves asked for the frame's end: however many in one frame, one write per file of what its content gives when
+// the frame ends; Drain and HandOver make them early, HandOver only the file it names.
+TEST_F(FileWriteQueueTest, RequestsOfOneFrameBecomeOneWriteOfTheFramesLastState) {
+  std::mutex mutex;
+  std::vector<std::pair<std::string, std::string>> writes;
+  FileWriteQueue writer([&](const std::filesystem::path& file, std::string_view content, std::string* error) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      writes.emplace_back(file.filename().string(), std::string(content));
+    }
+    return AtomicFile::Write(file, content, error);
+  });
+  const auto settings = folder_ / "settings.json";
+  const auto save = folder_ / "save.json";
+  int state = 0;
+  for (int i = 1; i <= 1000; ++i) {
+    state = i;
+    writer.EnqueueAtFrameEnd(settings, [&state] { return "s" + std::to_string(state); });
+    writer.EnqueueAtFrameEnd(save, [&state] { return "f" + std::to_string(state); });
+  }
+  EXPECT_EQ(writer.Pending(), 2u);
+  state = 1001;  // changed after the last request, before the frame ends: the write holds it
+  writer.EndFrame();
+  writer.Drain();
+  ASSERT_EQ(writes.size(), 2u);
+  EXPECT_EQ(ScratchFolder::ReadText(settings), "s1001");
+  EXPECT_EQ(ScratchFolder::ReadText(save), "f1001");
+
+  writes.clear();
+  writer.EnqueueAtFrameEnd(settings, [] { return std::string("by drain"); });
+  writer.EnqueueAtFrameEnd(save, [] { return std::string("by hand-over"); });
+  writer.HandOver(save);
+  EXPECT_GE(writer.Pending(), 1u) << "the settings request is still waiting for the frame's end";
+  writer.Drain();
+  EXPECT_EQ(writer.Pending(), 0u);
+  ASSERT_EQ(writes.size(), 2u);
+  EXPECT_EQ(writes[0], std::make_pair(std::string("save.json"), std::string("by hand-over")));
+  EXPECT_EQ(ScratchFolder::ReadText(settings), "by drain");
 }

@@ -268,3 +268,33 @@ TEST_F(SettingsStoreTest, FailedBackgroundWriteIsLoggedAndRetriedByTheNextFlush)
   EXPECT_TRUE(store.SyncToDisk());
   EXPECT_EQ(SettingsStore(File(), writer).GetInt("money", 0), 5);
 }
+
+// Flushed on every sale while offline sales are settled: the value is there at once, the file is written once for
+// the frame, holding its last state; a flush asked for before the app is killed still lands.
+TEST_F(SettingsStoreTest, FlushesOfOneFrameAreOneWriteAndAKillKeepsWhatWasFlushed) {
+  int writes = 0;
+  FileWriteQueue writer([&writes](const std::filesystem::path& file, std::string_view content, std::string* error) {
+    ++writes;
+    return AtomicFile::Write(file, content, error);
+  });
+  {
+    SettingsStore store(File(), writer);
+    for (int sold = 1; sold <= 500; ++sold) {
+      store.SetString("salesDictionary", "{\"keys\":[0],\"values\":[" + std::to_string(sold) + "]}");
+      ASSERT_TRUE(store.Flush());
+      ASSERT_EQ(store.GetString("salesDictionary"), "{\"keys\":[0],\"values\":[" + std::to_string(sold) + "]}");
+    }
+    writer.EndFrame();
+    writer.Drain();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(SettingsStore(File(), writer).GetString("salesDictionary"), "{\"keys\":[0],\"values\":[500]}");
+
+    store.SetInt("money", 7);
+    store.Flush();
+    store.Abandon();
+    store.SetInt("gem", 3);  // after the end: never written
+  }
+  SettingsStore reopened(File(), writer);
+  EXPECT_EQ(reopened.GetInt("money", 0), 7);
+  EXPECT_FALSE(reopened.HasKey("gem"));
+}

@@ -185,3 +185,33 @@ TEST_F(SaveFileStoreTest, FailedBackgroundWriteMakesTheSyncFalseAndTheNextSaveRe
   EXPECT_TRUE(store.SyncToDisk());
   EXPECT_EQ(SaveFileStore(File(), writer).GetString("a"), "1");
 }
+
+// Saved on every sale while offline sales are settled: the text is there at once, the file is written once for the
+// frame, holding its last state; a save before the app is killed still lands, and nothing changed after it.
+TEST_F(SaveFileStoreTest, SavesOfOneFrameAreOneWriteAndAKillKeepsWhatWasSaved) {
+  int writes = 0;
+  FileWriteQueue writer([&writes](const std::filesystem::path& file, std::string_view content, std::string* error) {
+    ++writes;
+    return AtomicFile::Write(file, content, error);
+  });
+  {
+    SaveFileStore store(File(), writer);
+    for (int sold = 1; sold <= 500; ++sold) {
+      store.SetString("salesAttr", std::to_string(sold));
+      ASSERT_TRUE(store.Save());
+      ASSERT_EQ(store.GetString("salesAttr"), std::to_string(sold));
+    }
+    writer.EndFrame();
+    writer.Drain();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(SaveFileStore(File(), writer).GetString("salesAttr"), "500");
+
+    store.SetString("saleBoxItemDatas", "{\"target\":[]}");
+    store.Save();
+    store.Abandon();
+    store.SetString("reviewQueue", "{\"target\":[]}");  // after the end: never written
+  }
+  SaveFileStore reopened(File(), writer);
+  EXPECT_EQ(reopened.GetString("saleBoxItemDatas"), "{\"target\":[]}");
+  EXPECT_FALSE(reopened.ContainsKey("reviewQueue"));
+}

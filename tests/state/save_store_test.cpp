@@ -45,13 +45,13 @@ TEST_F(SaveStoreTest, RecordsAreWrittenByteForByte) {
   SaveStore::SetDictionaryRecord<std::int32_t, std::int32_t>("salesDictionary", {{0, 3}, {1, 0}});
   SaveStore::SetDictionaryRecord<std::int32_t, bool>("libraryItemDictionary", {{2, true}, {5, true}});
   SaveStore::SetListRecord("rewardedItemList", {});
-  SaveStore::SetListRecord("other", {4, -1, 2147483647});
+  SaveStore::SetListRecord("other", {4, -1, 2147483647, -2147483647 - 1});
   SaveStore::SetDictionaryRecord<std::int32_t, std::int32_t>("getItemDictionary", {});
 
   EXPECT_EQ(SaveStore::GetString("salesDictionary"), R"({"keys":[0,1],"values":[3,0]})");
   EXPECT_EQ(SaveStore::GetString("libraryItemDictionary"), R"({"keys":[2,5],"values":[true,true]})");
   EXPECT_EQ(SaveStore::GetString("rewardedItemList"), R"({"list":[]})");
-  EXPECT_EQ(SaveStore::GetString("other"), R"({"list":[4,-1,2147483647]})");
+  EXPECT_EQ(SaveStore::GetString("other"), R"({"list":[4,-1,2147483647,-2147483648]})");
   EXPECT_EQ(SaveStore::GetString("getItemDictionary"), R"({"keys":[],"values":[]})");
 
   // Read back in the stored order, not sorted.
@@ -60,7 +60,7 @@ TEST_F(SaveStoreTest, RecordsAreWrittenByteForByte) {
             (IntPairs{{7, 1}, {0, 3}}));
   EXPECT_EQ((SaveStore::GetDictionaryRecord<std::int32_t, bool>("libraryItemDictionary", {})),
             (std::vector<std::pair<std::int32_t, bool>>{{2, true}, {5, true}}));
-  EXPECT_EQ(SaveStore::GetListRecord("other", {9}), (std::vector<std::int32_t>{4, -1, 2147483647}));
+  EXPECT_EQ(SaveStore::GetListRecord("other", {9}), (std::vector<std::int32_t>{4, -1, 2147483647, -2147483647 - 1}));
   EXPECT_TRUE(SaveStore::GetListRecord("rewardedItemList", {9}).empty());
 }
 
