@@ -24,8 +24,8 @@ namespace {
 constexpr int kSortingOrder = 18;
 constexpr Color kInk = Color::FromHex(0x3E2417);
 
-// The row of places: 80 apart, so the two main places (Left, Right) stand clear of the middle one.
-constexpr float kSlotSpacing = 80.0f;
+// The row of places, 70 apart: the two main places (Left, Right) keep their pictures inside the screen.
+constexpr float kSlotSpacing = 70.0f;
 constexpr float kStageHeight = 150.0f;
 constexpr Vec2 kSlotSize{300, 300};
 
@@ -34,7 +34,7 @@ constexpr float kTextBoxBottom = 40.0f;
 constexpr Vec2 kNameBox{280, 72};
 constexpr float kLineFont = 34.0f;
 
-constexpr Vec2 kMissionPanel{620, 620};
+constexpr Vec2 kMissionPanel{620, 480};
 constexpr Vec2 kMissionRow{540, 160};
 constexpr Vec2 kMissionButton{260, 100};
 
