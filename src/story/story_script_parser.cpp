@@ -1,5 +1,6 @@
 #include "story/story_script_parser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -83,6 +84,12 @@ std::optional<double> Seconds(std::string_view text) {
   return value;
 }
 
+// The characters a thread of episodes can belong to.
+bool HasEpisodes(CharacterName name) {
+  const auto& story = StoryCharacterNames();
+  return name == CharacterName::サブ || std::find(story.begin(), story.end(), name) != story.end();
+}
+
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 enum class Section { Opening, Request, Fulfilled };
@@ -127,7 +134,9 @@ class FileParser {
     const std::vector<std::string_view> words = Words(line.substr(kEpisodeMark.size()));
     if (words.size() != 2) Fail("expected \"== CHARACTER EPISODE\", got " + Quoted(line));
     const std::optional<CharacterName> character = ParseCharacterName(words[0]);
-    if (!character || *character == CharacterName::Null) Fail("unknown character " + Quoted(words[0]));
+    if (!character || !HasEpisodes(*character)) {
+      Fail("unknown character " + Quoted(words[0]) + ": episodes belong to サブ or one of the eight story characters");
+    }
     const std::optional<int> episode = WholeNumber(words[1]);
     if (!episode || *episode < 0) Fail("expected an episode number from 0, got " + Quoted(words[1]));
     for (const StoryScript& earlier : episodes_) {

@@ -111,7 +111,12 @@ TEST(StoryScriptParser, RefusesEveryMistakeNamingTheFileAndLine) {
   } cases[] = {
       {"a line before any episode", "サブ: やあ。\n",
        "story/test.story: line 1: expected \"== CHARACTER EPISODE\" before anything else, got \"サブ: やあ。\""},
-      {"an unknown character in the header", "== ゆみ 0\n", "story/test.story: line 1: unknown character \"ゆみ\""},
+      {"an unknown character in the header", "== ゆみ 0\n",
+       "story/test.story: line 1: unknown character \"ゆみ\": episodes belong to サブ or one of the eight story "
+       "characters"},
+      {"a bystander's episode", "== 不良1 0\n",
+       "story/test.story: line 1: unknown character \"不良1\": episodes belong to サブ or one of the eight story "
+       "characters"},
       {"no episode number", "== まゆみ\n",
        "story/test.story: line 1: expected \"== CHARACTER EPISODE\", got \"== まゆみ\""},
       {"a negative episode", "== まゆみ -1\n",
