@@ -46,6 +46,10 @@ constexpr const char* kFixture =
     "サブ: ほら。\n"
     "女: ありがとう！\n"
     "== 石田 1\n"
+    "@texts off\n"
+    "Null: ドカッ！\n"
+    "@shake\n"
+    "@texts on\n"
     "石田: 椅子をくれ。\n"
     "-- request\n"
     "@goods chair2 1\n"
@@ -351,4 +355,23 @@ TEST_F(StorySceneTest, TheAllClearDialogComesOnceAfterTheLastEpisode) {
   RunToTheEnd();
   EXPECT_FALSE(dialog.activeSelf());
   EXPECT_EQ(ConfettiManager::Instance()->ConfettiCount(), confetti + 1);
+}
+
+// A fight in the dark: the pictures and the text box go, their texts are emptied, and the blow's line still shows
+// on the bare scene; the shake moves the scene and leaves it where it was; the pictures come back after it.
+TEST_F(StorySceneTest, TextsOffHidesThePicturesAndTheBoxButTheLineStillShows) {
+  StartAt(15);
+  Play(CharacterName::石田, 1);
+  EXPECT_FALSE(Story().imageParent->activeSelf());
+  EXPECT_EQ(Speaker(), "");
+  EXPECT_EQ(Line(), "ドカッ！");
+  EXPECT_TRUE(Story().lines->gameObject().activeInHierarchy());
+  ButtonAt(kNext).SimulateClick();
+  Run(0.2);
+  EXPECT_EQ(Line(), "椅子をくれ。");
+  EXPECT_TRUE(Story().imageParent->activeSelf());
+  EXPECT_NE(Story().shakeTarget->localPosition.x + Story().shakeTarget->localPosition.y, 0.0f) << "shaking";
+  Run(0.5);
+  EXPECT_FLOAT_EQ(Story().shakeTarget->localPosition.x, 0.0f);
+  EXPECT_FLOAT_EQ(Story().shakeTarget->localPosition.y, 0.0f);
 }

@@ -29,10 +29,10 @@ constexpr float kSlotSpacing = 70.0f;
 constexpr float kStageHeight = 150.0f;
 constexpr Vec2 kSlotSize{300, 300};
 
-constexpr Vec2 kTextBox{680, 340};
+constexpr Vec2 kTextBox{680, 420};
 constexpr float kTextBoxBottom = 40.0f;
 constexpr Vec2 kNameBox{280, 72};
-constexpr float kLineFont = 34.0f;
+constexpr float kLineFont = 32.0f;
 
 constexpr Vec2 kMissionPanel{620, 480};
 constexpr Vec2 kMissionRow{540, 160};
@@ -64,13 +64,18 @@ void BuildStage(GameObject& screen, StoryManager& story) {
   Text& name = UiBuilder::Label(nameBox, "Name", "", 34, Color::White(), {0.5f, 0.5f}, {260, 64});
   name.bold = true;
   name.wrap = false;
-  Text& lines = UiBuilder::Label(box, "Lines", "", kLineFont, kInk, {0.5f, 0.5f},
-                                 {kTextBox.x - 72, kTextBox.y - 100}, {0, -6});
-  lines.alignH = TextAlignH::Left;
-  lines.alignV = TextAlignV::Top;
-  lines.lineSpacing = 1.15f;
   // The sign that a tap goes on.
   UiBuilder::Label(box, "More", "▼", 28, Color::FromHex(0xD9601C), {1.0f, 0.0f}, {48, 48}, {-40, 36});
+
+  // The line stands over the box but outside the pictures' group: with the pictures and the box hidden (a
+  // fight in the dark), the blow's line still shows on the bare scene.
+  Text& lines = UiBuilder::Label(stage, "Lines", "", kLineFont, kInk, {0.5f, 0.0f}, {kTextBox.x - 72, kTextBox.y - 90},
+                                 {0, kTextBoxBottom + kTextBox.y / 2 - 10});
+  lines.alignH = TextAlignH::Left;
+  lines.alignV = TextAlignV::Top;
+  lines.lineSpacing = 1.05f;
+  lines.outlineColor = Color::White();
+  lines.outlineWidth = 2.0f;
 
   story.shakeTarget = &stage;
   story.imageParent = &characters;

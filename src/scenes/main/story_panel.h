@@ -7,7 +7,8 @@ struct MainBuildContext;
 // manager holds back the market's announcements and coin flights.
 //
 //   Story/Backdrop, Story/Stage/Characters/Slot0 … Slot8   the nine places, left to right
-//   Story/Stage/Characters/TextBox/Name, …/TextBox/Lines   the speaker and the line
+//   Story/Stage/Characters/TextBox/NameBox/Name            the speaker, on the text box
+//   Story/Stage/Lines                                      the line, over the box
 //   Story/NextTextButton                                   the whole screen: the next line
 //   Story/MissionPanel/Panel/{GiveButton, NotGiveButton, ClearedButton, Item0/Picture, Item0/Label}
 //
