@@ -133,6 +133,12 @@ void StoryManager::SetStoryCharacter() {
 }
 
 void StoryManager::LoadStory(CharacterName loadname, std::int32_t storyNum) {
+  // One scene at a time: a second script on the same buttons would answer the first one's taps.
+  if (playing_) {
+    Log::Warning("LoadStory: " + std::string(CharacterNameText(loadname)) + " episode " + std::to_string(storyNum) +
+                 " asked for while a scene plays; ignored");
+    return;
+  }
   loadCharacterName = loadname;
   loadStoryNum = storyNum;
   Log::Info("LoadStory: " + std::string(CharacterNameText(loadname)) + " episode " + std::to_string(storyNum));

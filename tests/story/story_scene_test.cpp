@@ -157,6 +157,9 @@ TEST_F(StorySceneTest, AFirstVisitPlaysItsLinesTakesTheGoodsAndFadesBackToTheMar
   EXPECT_EQ(Speaker(), "女");
   EXPECT_FALSE(Object(kStory).activeSelf()) << "the screen comes up when the fade has run";
   EXPECT_TRUE(FadeManager::Instance()->fadeImage->raycastTarget);
+  Story().LoadStory(CharacterName::みき, 4);
+  EXPECT_EQ(Story().loadCharacterName, CharacterName::まゆみ) << "one scene at a time";
+  EXPECT_EQ(Story().wholeStoryNum.Value(), 0);
   Run(0.6);
   EXPECT_TRUE(Object(kStory).activeSelf());
   EXPECT_FALSE(FadeManager::Instance()->fadeImage->gameObject().activeSelf());
