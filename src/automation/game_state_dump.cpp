@@ -26,6 +26,7 @@
 #include "presentation/sound_manager.h"
 #include "scenes/main_scene.h"
 #include "state/player_parameter.h"
+#include "platform/text.h"
 #include "story/story_character.h"
 #include "story/story_manager.h"
 
@@ -144,6 +145,18 @@ Json StoryJson(const StoryManager& story) {
   }
   v["pictures"] = pictures;
   j["visitor"] = v;
+  // The scene: whether one plays (from its first fade to its last end step), which episode, the line on screen and
+  // whether the request waits for a button.
+  Json scene;
+  scene["playing"] = story.IsPlaying();
+  scene["shown"] = story.storyCanvas != nullptr && story.storyCanvas->activeSelf();
+  const bool asked = story.loadCharacterName != CharacterName::Null;
+  scene["character"] = asked ? Json(std::string(CharacterNameText(story.loadCharacterName))) : Json(nullptr);
+  scene["episode"] = asked ? Json(story.loadStoryNum) : Json(nullptr);
+  scene["speaker"] = story.characterName != nullptr ? story.characterName->text : "";
+  scene["line"] = story.lines != nullptr ? story.lines->text : "";
+  scene["mission"] = story.missionPanel != nullptr && story.missionPanel->activeSelf();
+  j["scene"] = scene;
   return j;
 }
 

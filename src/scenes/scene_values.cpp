@@ -136,6 +136,13 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
 
   const JsonFields story = file.Group("story");
   values.story.initialTimeToNextAppearance = story.Int("initialTimeToNextAppearance", 0);
+  values.story.missionTitle = story.String("missionTitle");
+  values.story.giveCaption = story.String("giveCaption");
+  values.story.notGiveCaption = story.String("notGiveCaption");
+  values.story.clearedCaption = story.String("clearedCaption");
+  values.story.allClearTitle = story.String("allClearTitle");
+  values.story.allClearText = story.String("allClearText");
+  values.story.allClearOkCaption = story.String("allClearOkCaption");
   const JsonFields rewards = file.Group("rewards");
   values.rewards.rewardGemNum = rewards.Int("rewardGemNum", 0);
   const JsonFields announcements = file.Group("announcements");

@@ -82,6 +82,14 @@ struct SceneValues {
   };
   struct Story {
     std::int32_t initialTimeToNextAppearance = 0;  // seconds
+    // The story screen's captions: the mission panel's title and buttons, the all-clear dialog.
+    std::string missionTitle;
+    std::string giveCaption;
+    std::string notGiveCaption;
+    std::string clearedCaption;
+    std::string allClearTitle;
+    std::string allClearText;
+    std::string allClearOkCaption;
   };
   struct Rewards {
     std::int32_t rewardGemNum = 5;  // fingers for the store review

@@ -1,14 +1,34 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "catalogue/character_name.h"
+#include "catalogue/item_manager.h"
+#include "platform/timed_task.h"
+#include "platform/vec2.h"
+#include "story/charactor_position.h"
 #include "platform/date_time.h"
 #include "platform/observable_value.h"
 #include "platform/subscription.h"
 #include "state/singleton_component.h"
 
+class AllClearDialog;
+class Button;
+class CharacterDataBase;
+class GameObject;
+class Image;
+class ItemDataBase;
+class MissionDialog;
 class StoryCharacter;
+class StoryScripts;
+struct StoryScript;
+struct StoryStep;
+class Text;
 class Toggle;
 
 // The story's progress and its visitor. The characters come to the market one at a time, in the story order that
@@ -23,11 +43,47 @@ class Toggle;
 // "lastClearTime", so the wait goes on while the game is closed and survives restarts. Whether the wait is over is
 // checked when the game scene starts and every time the market tab comes into view (`LoadNextStoryCharactor`).
 // The progress, the request flag and the clear time are stored the moment they change.
+//
+// It also plays the scenes: `LoadStory` fades to black, plays the pair's script from data/story/ on the story
+// screen (one line per tap of the full-screen next button, a request for goods on the mission panel) and fades
+// back to the market, where the announcements that waited meanwhile come up. A replay from the library plays the
+// same script and changes nothing: its request offers only the cleared button.
 class StoryManager : public SingletonComponent<StoryManager> {
  public:
   static constexpr const char* WholeStoryNumKey = "wholeStoryNum";
   static constexpr const char* MissionAcceptedKey = "isMissionAccepted.Value";
   static constexpr const char* LastClearTimeKey = "lastClearTime";
+  static constexpr const char* ShowedAllClearDialogKey = "ShowedAllClearDialog";
+  static constexpr const char* ShowedReviewDialogKey = "ShowedReviewDialog";
+  // The fade to black as a scene starts, and the end fade's usual length.
+  static constexpr float FADE_TIME = 0.5f;
+
+  // Catalogues and the written episodes (designer data, wired by the scene).
+  const CharacterDataBase* characterDataBase = nullptr;
+  const ItemDataBase* itemDataBase = nullptr;
+  const StoryScripts* scripts = nullptr;
+  // The story screen and its parts.
+  GameObject* storyCanvas = nullptr;
+  GameObject* missionPanel = nullptr;
+  MissionDialog* missionDialog = nullptr;
+  GameObject* shakeTarget = nullptr;
+  Button* nextTextbutton = nullptr;
+  Text* lines = nullptr;
+  Text* characterName = nullptr;
+  GameObject* imageParent = nullptr;
+  std::array<Image*, kCharactorSlotCount> characterImage{};
+  // Each slot's place, taken once at the first scene: jumps land back on it.
+  std::optional<std::array<Vec2, kCharactorSlotCount>> initialCharacterImageLocalPosition;
+  std::vector<GameObject*> missionItemColumns;
+  std::vector<Image*> missionItemImage;
+  std::vector<Text*> missionItemText;
+  Button* giveButton = nullptr;
+  Button* notGiveButton = nullptr;
+  Button* clearedButton = nullptr;
+  AllClearDialog* allClearDialog = nullptr;
+  // The goods of the request on the panel, and the end fade's length (longer before a closing title).
+  ItemManager::ItemCounts missionItems;
+  float fadeTime = FADE_TIME;
 
   // The visitor in the market; it also holds the story order.
   StoryCharacter* storyCharacter = nullptr;
@@ -47,8 +103,8 @@ class StoryManager : public SingletonComponent<StoryManager> {
   std::int32_t loadStoryNum = 0;
 
   // How many of the first `wholeStoryNum` visits are `characterName`'s: its cleared episodes, and so its next one.
-  std::int32_t GetIndividualStoryNumber(CharacterName characterName) const;
-  bool isCleared(CharacterName characterName, std::int32_t storyNum) const;
+  std::int32_t GetIndividualStoryNumber(CharacterName name) const;
+  bool isCleared(CharacterName name, std::int32_t storyNum) const;
   // A first-time clear: the cooldown starts now, the progress moves on and the visitor leaves. A replay of an
   // episode already cleared changes nothing.
   void ClearStory(CharacterName loadname, std::int32_t storyNum);
@@ -67,6 +123,28 @@ class StoryManager : public SingletonComponent<StoryManager> {
   void LoadStory(CharacterName loadname, std::int32_t storyNum);
   // The number of visits in the story order.
   std::size_t StoryLength() const;
+  // The scene of `loadname`'s episode `storyNum`, as a task: its script's steps, the request and its outcome, then
+  // the end of the scene.
+  TimedTask StartStory(CharacterName loadname, std::int32_t storyNum);
+
+  // Scene commands of the scripts.
+  void ShowCharactor(CharactorPosition position, CharacterName name, int spriteNum, float adjustPos, bool isFlip);
+  void HideCharactor(CharactorPosition position);
+  void HideAllCharactors();
+  void InitializeCharacterImages();
+  void ToggleEnableCharactorAndTexts(bool isActive);
+  void ShowText(CharacterName name, const std::string& text);
+  void ShowText(const std::string& name, const std::string& text);
+  void Jump(CharactorPosition position);
+  void Shake();
+  void ShowMission();
+
+  // From the first fade until the last end step of a scene.
+  bool IsPlaying() const { return playing_; }
+  // From the script's end (or a pair with nothing written) until the end steps.
+  bool IsFadingOut() const { return ending_; }
+  // The sentence the waiting line of a request ends with, after the district.
+  static constexpr const char* WaitingLineEnd = "」で取り立てできるな...) ";
 
  protected:
   void OnStart() override;
@@ -74,6 +152,19 @@ class StoryManager : public SingletonComponent<StoryManager> {
  private:
   void SetVisitorShown(bool shown);
   DateTime Now() const;
+  Image* targetImage(CharactorPosition position) const;
+  void InitializeCharacterImageRectTransform();
+  void InitializeStoryCanvas();
+  TimedTask PlaySteps(const std::vector<StoryStep>& steps);
+  TimedTask Request(const StoryScript& script, std::int32_t storyNum);
+  TimedTask NextTextDelay();
+  void StartFade(float seconds, std::function<void()> then);
+  void EndStory();
+  void FinishStory();
+  void WireButtons();
+
+  bool playing_ = false;
+  bool ending_ = false;
 
   SubscriptionBag subscriptions_;
 };

@@ -39,8 +39,8 @@ HeadlessRun PlayWith(const ScratchFolder& folder, int cleared, const std::string
 }  // namespace
 
 // A player 36 episodes in, whose last clear was 14 min 55 s ago: the market opens without the visitor; back on the
-// market after the cooldown has run out, まゆみ stands there in her changed looks, and a tap asks for her last
-// episode (which does not play yet).
+// market after the cooldown has run out, まゆみ stands there in her changed looks, and a tap starts her last
+// episode.
 TEST(StoryVisitorEndToEnd, TheVisitorComesWithTheMarketOnceTheCooldownHasRunOut) {
   ScratchFolder folder;
   const HeadlessRun run =
@@ -58,7 +58,9 @@ TEST(StoryVisitorEndToEnd, TheVisitorComesWithTheMarketOnceTheCooldownHasRunOut)
   EXPECT_TRUE(Logged(run.dumps[1], "整形後"));
 
   EXPECT_TRUE(Logged(run.dumps[2], "LoadStory: まゆみ episode 4"));
-  EXPECT_EQ(run.dumps[2]["settings"]["wholeStoryNum"]["value"], 36) << "a tap clears nothing";
+  const nlohmann::json& scene = run.dumps[2]["game"]["story"]["scene"];
+  EXPECT_EQ(scene["character"], "まゆみ");
+  EXPECT_EQ(scene["episode"], 4);
 }
 
 // A clear one minute ago keeps the visitor away however often the market comes back, until the device's clock has

@@ -50,6 +50,7 @@ constexpr PanelBuilder kPanels[] = {
     &CollectionPanel::BuildDialogs,
     &GoodsDialogPanel::Build,
     &AnnouncementPanel::Build,
+    &StoryPanel::BuildDialog,
     &ShoppersPanel::WireDialogs,
     &ShopPanel::Build,
     &SettingsPanel::Build,

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2e/headless_runner.h"
+#include "platform/settings_store.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+const std::string kVisitor = "Main/Canvas/SafeArea/Screens/Sale/StoryCharacter";
+const std::string kNext = "Main/Canvas/SafeArea/Story/NextTextButton";
+const std::string kMission = "Main/Canvas/SafeArea/Story/MissionPanel/Panel/";
+
+std::string Taps(int count) {
+  std::string taps;
+  for (int i = 0; i < count; ++i) taps += "click " + kNext + "\nwait 0.35\n";
+  return taps;
+}
+
+}  // namespace
+
+// A player past the tutorial whose first visitor is due, with goods to spare: a tap on the visitor fades into まゆみ's
+// first episode; 17 taps later she asks for a T-shirt; handing it over and tapping through the thanks clears the
+// episode and fades back to the market, where the next visitor waits out the cooldown.
+TEST(StorySceneEndToEnd, TheFirstVisitorsEpisodePlaysThroughToTheHandOver) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  {
+    SettingsStore played(data / "settings.json");
+    played.SetInt("tutrialNum", 4);
+    played.SetInt("wholeStoryNum", 0);
+    played.SetString("lastClearTime", "2026/01/01 08:00:00");
+  }
+  const std::string script = kOpenMain + "press Main/Canvas/SafeArea/Debug/AddItemButton\nrelease\nwait 0.2\n" +
+                             "click " + kVisitor + "\nwait 0.6\ndump\n" + Taps(17) + "dump\n" + "press " + kMission +
+                             "GiveButton\nrelease\nwait 0.1\ndump\n" + Taps(5) + "wait 1\ndump\n";
+  const HeadlessRun run = RunHeadless(data, script, "2026/01/01 09:00:00", "--debug");
+  ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+  ASSERT_EQ(run.dumps.size(), 4U);
+
+  const nlohmann::json& first = run.dumps[0]["game"]["story"]["scene"];
+  EXPECT_EQ(first["playing"], true);
+  EXPECT_EQ(first["shown"], true);
+  EXPECT_EQ(first["character"], "まゆみ");
+  EXPECT_EQ(first["episode"], 0);
+  EXPECT_EQ(first["speaker"], "女");
+  EXPECT_EQ(first["line"], "はぁ、今日もだめだったな...。");
+  EXPECT_EQ(run.dumps[0]["game"]["sound"]["bgm"], 3);
+
+  const nlohmann::json& asked = run.dumps[1]["game"]["story"];
+  EXPECT_EQ(asked["scene"]["mission"], true);
+  EXPECT_EQ(asked["isMissionAccepted"], true);
+  EXPECT_EQ(asked["scene"]["line"],
+            "そうだ！お兄さんはセンスありそうだから、なにか私に似合いそうな服、選んでくれませんか？\n \nシンプルなTシャツ系がいいんですけど…。");
+
+  const nlohmann::json& handed = run.dumps[2]["game"]["story"];
+  EXPECT_EQ(handed["wholeStoryNum"], 1);
+  EXPECT_EQ(handed["isMissionAccepted"], false);
+  EXPECT_EQ(handed["scene"]["line"], "ほら、シンプルなTシャツだ。");
+  EXPECT_EQ(run.dumps[2]["game"]["belongings"]["tshirt1"], run.dumps[1]["game"]["belongings"]["tshirt1"].get<int>() - 1);
+
+  const nlohmann::json& after = run.dumps[3]["game"];
+  EXPECT_EQ(after["story"]["scene"]["playing"], false);
+  EXPECT_EQ(after["story"]["scene"]["shown"], false);
+  EXPECT_EQ(after["story"]["visitor"]["shown"], false);
+  EXPECT_EQ(run.dumps[3]["settings"]["wholeStoryNum"]["value"], 1);
+  EXPECT_EQ(run.dumps[3]["settings"]["isMissionAccepted.Value"]["value"], 0);
+  EXPECT_EQ(after["sound"]["bgm"], 1);
+}
