@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -102,9 +101,9 @@ bool FadesLong(const std::vector<StoryStep>& steps) {
 
 }  // namespace
 
-// Every episode written in data/story is the one the story needs at its place: its first line, its request, its
-// number of lines and its closing. Episodes not written yet are counted and named in the output, not failed.
-TEST(ShippedStory, EveryWrittenEpisodeHasItsFirstLineGoodsLineCountsAndTitle) {
+// Every episode of the story order is written in data/story and is the one the story needs at its place: its first
+// line, its request, its number of lines and its closing.
+TEST(ShippedStory, EveryEpisodeIsWrittenWithItsFirstLineGoodsLineCountsAndTitle) {
   const Catalogue catalogue = Catalogue::Load(YAMIKIN_DEFAULT_ASSET_DIR);
   const StoryScripts scripts = StoryScripts::Load(YAMIKIN_DEFAULT_ASSET_DIR, catalogue.items, catalogue.characters);
   const StoryOrder order = StoryOrder::Load(YAMIKIN_DEFAULT_ASSET_DIR);
@@ -153,8 +152,5 @@ TEST(ShippedStory, EveryWrittenEpisodeHasItsFirstLineGoodsLineCountsAndTitle) {
   }
   std::string names;
   for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
-  std::cout << "[ story    ] " << std::size(kEpisodes) - missing.size() << " of " << std::size(kEpisodes)
-            << " episodes written, " << missing.size() << " not yet" << (missing.empty() ? "" : ": " + names)
-            << "\n";
-  RecordProperty("episodesNotYetWritten", static_cast<int>(missing.size()));
+  EXPECT_TRUE(missing.empty()) << "episodes with no script: " << names;
 }
