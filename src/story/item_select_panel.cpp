@@ -26,6 +26,8 @@ void ItemSelectPanel::OnSingletonCreate() {
 
 void ItemSelectPanel::PressArrow(Button* button, bool forward) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(0);
+  // Quick taps would otherwise start a punch from a half-punched size and leave the arrow that size for good.
+  ObjectTweens::Rewind(button->gameObject());
   ObjectTweens::PunchScale(button->gameObject(), kArrowPunch, kArrowPunchSeconds, 0, 0.0f);
   if (pageScrollRect == nullptr) return;
   if (forward) {
