@@ -178,7 +178,9 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
                                     {"storyNote", &values.library.storyNote},
                                     {"episodeCaption", &values.library.episodeCaption},
                                     {"replayCaption", &values.library.replayCaption},
-                                    {"lockedEpisodeCaption", &values.library.lockedEpisodeCaption}}) {
+                                    {"lockedEpisodeCaption", &values.library.lockedEpisodeCaption},
+                                    {"previousCaption", &values.library.previousCaption},
+                                    {"nextCaption", &values.library.nextCaption}}) {
     *text = library.String(field);
   }
   if (values.library.episodeCaption.find("{n}") == std::string::npos) {

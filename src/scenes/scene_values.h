@@ -124,6 +124,8 @@ struct SceneValues {
     std::string episodeCaption;        // an episode's row; "{n}" is its number from 1
     std::string replayCaption;         // beside a cleared episode's number
     std::string lockedEpisodeCaption;  // beside an episode still to come
+    std::string previousCaption;       // the goods pages' arrows
+    std::string nextCaption;
   };
   struct Ads {
     float insteInterval = 20.0F;

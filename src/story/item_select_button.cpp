@@ -24,8 +24,8 @@ void ItemSelectButton::Initialize(const Item* setItem) {
   if (itemImage != nullptr) itemImage->SetSprite(item->ItemSprite());
   if (itemName != nullptr) itemName->SetText(item->ItemName());
   const ItemManager* items = ItemManager::Instance();
-  const bool owned = items != nullptr && itemDataBase != nullptr &&
-                     items->libraryItemDictionary.Contains(itemDataBase->ItemId(item));
+  const bool owned =
+      items != nullptr && itemDataBase != nullptr && items->libraryItemDictionary.Contains(itemDataBase->ItemId(item));
   // A cell that showed goods before the library was emptied (the debug reset) must turn back into a silhouette.
   if (owned) {
     Show();

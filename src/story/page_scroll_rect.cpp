@@ -26,8 +26,8 @@ void PageScrollRect::movePageTo(std::int32_t page, bool withTween) {
     const float targetX = -static_cast<float>(page) * pageWidth;
     if (withTween) {
       snapTwn.Kill();
-      snapTwn = ObjectTweens::AnchorMove(*content, {targetX, content->localPosition.y}, kSnapSeconds)
-                    .SetEase(Ease::OutCubic);
+      snapTwn =
+          ObjectTweens::AnchorMove(*content, {targetX, content->localPosition.y}, kSnapSeconds).SetEase(Ease::OutCubic);
     } else {
       content->localPosition = {targetX, content->localPosition.y};
     }

@@ -14,7 +14,10 @@
 // The page width is the strip's grid cell plus its spacing, taken when the component is created.
 class PageScrollRect : public ScrollView {
  public:
-  PageScrollRect() { horizontal = true; vertical = false; }
+  PageScrollRect() {
+    horizontal = true;
+    vertical = false;
+  }
 
   float pageWidth = 0.0f;
   std::int32_t prevPageIndex = 0;

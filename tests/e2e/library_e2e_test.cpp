@@ -35,14 +35,14 @@ TEST(LibraryEndToEnd, ALibraryWalkReplaysAnEpisodeAndOpensAGoodsCard) {
     played.SetInt("wholeStoryNum", 13);
     played.SetString("libraryItemDictionary", R"({"keys":[0],"values":[true]})");
   }
-  const std::string script = kOpenMain + "click Main/Canvas/SafeArea/Tabs/Library\nwait 0.2\ndump\n" +
-                             "click " + kLibrary + "LibrarySelectPanel/CharacterButton\nwait 0.2\n" +
-                             "click " + kLibrary + "CharacterSelectPanel/Characters/Character2\nwait 0.2\n" +
-                             "click " + kLibrary + "StorySelectPanel/Stories/Story1\nwait 0.2\ndump\n" +
-                             "click " + kLibrary + "StorySelectPanel/BackButton\nwait 0.2\n" +
-                             "click " + kLibrary + "CharacterSelectPanel/BackButton\nwait 0.2\n" +
-                             "click " + kLibrary + "LibrarySelectPanel/ItemButton\nwait 0.2\n" +
-                             "click " + kLibrary + "ItemSelectPanel/Pages/Content/Page0/Goods/Item1\nwait 0.5\ndump\n";
+  const std::string script = kOpenMain + "click Main/Canvas/SafeArea/Tabs/Library\nwait 0.2\ndump\n" + "click " +
+                             kLibrary + "LibrarySelectPanel/CharacterButton\nwait 0.2\n" + "click " + kLibrary +
+                             "CharacterSelectPanel/Characters/Character2\nwait 0.2\n" + "click " + kLibrary +
+                             "StorySelectPanel/Stories/Story1\nwait 0.2\ndump\n" + "click " + kLibrary +
+                             "StorySelectPanel/BackButton\nwait 0.2\n" + "click " + kLibrary +
+                             "CharacterSelectPanel/BackButton\nwait 0.2\n" + "click " + kLibrary +
+                             "LibrarySelectPanel/ItemButton\nwait 0.2\n" + "click " + kLibrary +
+                             "ItemSelectPanel/Pages/Content/Page0/Goods/Item1\nwait 0.5\ndump\n";
   const HeadlessRun run = RunHeadless(data, script, "2026/01/01 09:00:00");
   ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
   ASSERT_EQ(run.dumps.size(), 3U);

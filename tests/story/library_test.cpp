@@ -25,7 +25,7 @@ const std::string kCharacters = kLibrary + "CharacterSelectPanel/";
 const std::string kStories = kLibrary + "StorySelectPanel/";
 const std::string kGoods = kLibrary + "ItemSelectPanel/";
 // The story characters' cards in order: まゆみ, たくみ, みき, すみれ, 竜也, 石田, 宝条, だめ郎.
-const std::vector<std::string> kCardFaces = {"chara_mayumi_0", "chara_takumi_0", "chara_miki_0",   "chara_sumire_0",
+const std::vector<std::string> kCardFaces = {"chara_mayumi_0",  "chara_takumi_0", "chara_miki_0",   "chara_sumire_0",
                                              "chara_tatsuya_0", "chara_ishida_0", "chara_houjou_0", "chara_damero_0"};
 
 // The game scene of a finished tutorial with `cleared` episodes, the library tab in view on its first panel.
@@ -54,7 +54,8 @@ class LibraryTest : public MarketSceneTest {
   std::string TextAt(const std::string& path) { return Object(path).GetComponent<Text>()->text; }
   std::vector<bool> PanelsShown() {
     std::vector<bool> shown;
-    for (const std::string& panel : {kFirst, kCharacters, kStories, kGoods}) shown.push_back(Shown(panel.substr(0, panel.size() - 1)));
+    for (const std::string& panel : {kFirst, kCharacters, kStories, kGoods})
+      shown.push_back(Shown(panel.substr(0, panel.size() - 1)));
     return shown;
   }
   std::string Card(int i) { return kCharacters + "Characters/Character" + std::to_string(i); }

@@ -29,15 +29,16 @@ constexpr float kFaceCentre = 20 + 75;
 
 CharacterSelectButton& Card(const MainBuildContext& context, GameObject& grid, int index, CharacterName name,
                             StorySelectPanel& storySelectPanel) {
-  GameObject& card = UiBuilder::Picture(grid, "Character" + std::to_string(index), "ui_library_card", {0.5f, 0.5f}, kCard);
+  GameObject& card =
+      UiBuilder::Picture(grid, "Character" + std::to_string(index), "ui_library_card", {0.5f, 0.5f}, kCard);
   auto& select = card.AddComponent<CharacterSelectButton>();
   select.characterName = name;
   select.characterDataBase = &context.content.catalogue.characters;
   select.characterSelectButton = &card.AddComponent<Button>();
   select.storySelectPanel = &storySelectPanel;
 
-  Image& question = UiBuilder::Decoration(card, "Question", "ui_library_question", {0.0f, 0.5f}, {150, 150},
-                                          {kFaceCentre, 0});
+  Image& question =
+      UiBuilder::Decoration(card, "Question", "ui_library_question", {0.0f, 0.5f}, {150, 150}, {kFaceCentre, 0});
   Text& unknown = UiBuilder::Label(question.gameObject(), "Name", context.content.values.library.lockedName, 36,
                                    kGreyDeep, {1.0f, 0.5f}, {150, 60}, {12 + 75, 0});
   unknown.bold = true;
@@ -59,9 +60,11 @@ CharacterSelectButton& Card(const MainBuildContext& context, GameObject& grid, i
 
 }  // namespace
 
-void LibraryCharacterPanel::Build(const MainBuildContext& context, GameObject& panel, StorySelectPanel& storySelectPanel) {
+void LibraryCharacterPanel::Build(const MainBuildContext& context, GameObject& panel,
+                                  StorySelectPanel& storySelectPanel) {
   auto& library = context.Manager<LibraryManager>();
-  library.characterBackButton = &LibraryPanel::BuildTopRow(context, panel, context.content.values.library.characterCaption);
+  library.characterBackButton =
+      &LibraryPanel::BuildTopRow(context, panel, context.content.values.library.characterCaption);
   const auto& names = StoryCharacterNames();
   const int rows = static_cast<int>((names.size() + 1) / 2);
   const Vec2 size{2 * kCard.x + kGap.x, rows * kCard.y + (rows - 1) * kGap.y};

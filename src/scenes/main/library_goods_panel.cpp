@@ -47,8 +47,8 @@ ItemSelectButton& Cell(const MainBuildContext& context, GameObject& goods, int i
   unknown.bold = true;
   unknown.wrap = false;
   select.unknownName = &unknown.gameObject();
-  GameObject& medal = UiBuilder::Decoration(cell, "Medal", "ui_library_medal", {1.0f, 1.0f}, {60, 60}, {-32, -32})
-                          .gameObject();
+  GameObject& medal =
+      UiBuilder::Decoration(cell, "Medal", "ui_library_medal", {1.0f, 1.0f}, {60, 60}, {-32, -32}).gameObject();
   medal.SetActive(false);
   select.medal = &medal;
   select.Hide();
@@ -86,8 +86,8 @@ void LibraryGoodsPanel::Build(const MainBuildContext& context, GameObject& panel
   library.itemSelectPanel = &goodsPanel;
   library.itemBackButton = &LibraryPanel::BuildTopRow(context, panel, values.itemCaption);
 
-  GameObject& view = UiBuilder::Picture(panel, "Pages", "ui_library_page", {0.5f, 1.0f}, kPage,
-                                        {0, -(kPagesTop + kPage.y / 2)});
+  GameObject& view =
+      UiBuilder::Picture(panel, "Pages", "ui_library_page", {0.5f, 1.0f}, kPage, {0, -(kPagesTop + kPage.y / 2)});
   auto& strip = view.AddComponent<PageScrollRect>();
   strip.minDragAmount = values.minDragAmount;
   strip.maxPageNum = values.maxPageNum;
@@ -103,11 +103,12 @@ void LibraryGoodsPanel::Build(const MainBuildContext& context, GameObject& panel
   goodsPanel.pageScrollRect = &strip;
   for (int i = 0; i < values.maxPageNum; ++i) goodsPanel.itemPageList.push_back(&Page(context, content, i));
 
-  goodsPanel.leftButton = &UiBuilder::CaptionButton(panel, "LeftButton", "前へ", "ui_button_primary", {0.5f, 1.0f},
-                                                    kArrow, {-220, -(kNavTop + kArrow.y / 2)});
-  goodsPanel.rightButton = &UiBuilder::CaptionButton(panel, "RightButton", "次へ", "ui_button_primary", {0.5f, 1.0f},
-                                                     kArrow, {220, -(kNavTop + kArrow.y / 2)});
-  Text& counter = UiBuilder::Label(panel, "PageText", "", 44, kInk, {0.5f, 1.0f}, {220, 80}, {0, -(kNavTop + kArrow.y / 2)});
+  goodsPanel.leftButton = &UiBuilder::CaptionButton(panel, "LeftButton", values.previousCaption, "ui_button_primary",
+                                                    {0.5f, 1.0f}, kArrow, {-220, -(kNavTop + kArrow.y / 2)});
+  goodsPanel.rightButton = &UiBuilder::CaptionButton(panel, "RightButton", values.nextCaption, "ui_button_primary",
+                                                     {0.5f, 1.0f}, kArrow, {220, -(kNavTop + kArrow.y / 2)});
+  Text& counter =
+      UiBuilder::Label(panel, "PageText", "", 44, kInk, {0.5f, 1.0f}, {220, 80}, {0, -(kNavTop + kArrow.y / 2)});
   counter.bold = true;
   counter.wrap = false;
   goodsPanel.pageNumText = &counter;

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr Color kInk = Color::FromHex(0x3E2417);        // darkBrown
-constexpr Color kPurple = Color::FromHex(0x8A63C9);     // purple
+constexpr Color kInk = Color::FromHex(0x3E2417);     // darkBrown
+constexpr Color kPurple = Color::FromHex(0x8A63C9);  // purple
 constexpr Vec2 kDoor{600, 300};
 constexpr float kFirstDoorTop = 130;
 constexpr float kDoorGap = 40;
@@ -51,9 +51,9 @@ Button& Door(GameObject& panel, const char* name, float top, const std::string& 
 }  // namespace
 
 Button& LibraryPanel::BuildTopRow(const MainBuildContext& context, GameObject& panel, const std::string& title) {
-  Button& back = UiBuilder::CaptionButton(panel, "BackButton", context.content.values.library.backCaption,
-                                          "ui_button_secondary", {0.0f, 1.0f}, kBack,
-                                          {20 + kBack.x / 2, -(kRowTop + kBack.y / 2)}, kInk);
+  Button& back =
+      UiBuilder::CaptionButton(panel, "BackButton", context.content.values.library.backCaption, "ui_button_secondary",
+                               {0.0f, 1.0f}, kBack, {20 + kBack.x / 2, -(kRowTop + kBack.y / 2)}, kInk);
   back.gameObject().FindChild("Label")->GetComponent<Text>()->fontSize = 32;
   GameObject& banner = UiBuilder::Decoration(panel, "Banner", "ui_library_banner", {0.5f, 1.0f}, kBanner,
                                              {80, -(kRowTop + kBanner.y / 2)})
@@ -73,7 +73,8 @@ void LibraryPanel::Build(const MainBuildContext& context) {
   GameObject& banner = UiBuilder::Decoration(first, "Banner", "ui_library_banner", {0.5f, 1.0f}, kBanner,
                                              {0, -(kRowTop + kBanner.y / 2)})
                            .gameObject();
-  Text& heading = UiBuilder::Label(banner, "Title", values.title, 40, Color::White(), {0.5f, 0.5f}, {kBanner.x - 40, 60});
+  Text& heading =
+      UiBuilder::Label(banner, "Title", values.title, 40, Color::White(), {0.5f, 0.5f}, {kBanner.x - 40, 60});
   heading.bold = true;
   heading.wrap = false;
   heading.outlineColor = kPurple;

@@ -75,15 +75,16 @@ StorySelectPanel& LibraryStoryPanel::Build(const MainBuildContext& context, Game
   for (int i = 0; i < kEpisodeRows; ++i) {
     const Vec2 at{0, -(i * (kRow.y + kRowGap) + kRow.y / 2)};
     const std::string number = EpisodeCaption(values.episodeCaption, i + 1);
-    GameObject& locked = UiBuilder::Decoration(list, "Locked" + std::to_string(i), "ui_button_disabled",
-                                               {0.5f, 1.0f}, kRow, at)
-                             .gameObject();
+    GameObject& locked =
+        UiBuilder::Decoration(list, "Locked" + std::to_string(i), "ui_button_disabled", {0.5f, 1.0f}, kRow, at)
+            .gameObject();
     RowTexts(locked, number, values.lockedEpisodeCaption, kGreyDeep);
     UiBuilder::Decoration(locked, "Lock", "ui_lock", {1.0f, 0.5f}, {56, 56}, {-(30 + 270 + 40), 0});
     locked.SetActive(false);
     stories.lockedStoryRows.push_back(&locked);
 
-    GameObject& row = UiBuilder::Picture(list, "Story" + std::to_string(i), "ui_button_primary", {0.5f, 1.0f}, kRow, at);
+    GameObject& row =
+        UiBuilder::Picture(list, "Story" + std::to_string(i), "ui_button_primary", {0.5f, 1.0f}, kRow, at);
     RowTexts(row, number, values.replayCaption, Color::White());
     row.SetActive(false);
     stories.storySelectButton.push_back(&row.AddComponent<Button>());
