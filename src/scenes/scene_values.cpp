@@ -1,6 +1,8 @@
 #include "scenes/scene_values.h"
 
 #include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "platform/json_fields.h"
 
@@ -173,6 +175,25 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   const JsonFields library = file.Group("library");
   values.library.minDragAmount = library.Float("minDragAmount", 0.0F);
   values.library.maxPageNum = library.Int("maxPageNum", 1);
+  for (const auto& [field, text] : {std::pair<const char*, std::string*>{"title", &values.library.title},
+                                    {"characterCaption", &values.library.characterCaption},
+                                    {"characterNote", &values.library.characterNote},
+                                    {"itemCaption", &values.library.itemCaption},
+                                    {"itemNote", &values.library.itemNote},
+                                    {"backCaption", &values.library.backCaption},
+                                    {"lockedName", &values.library.lockedName},
+                                    {"storyNote", &values.library.storyNote},
+                                    {"episodeCaption", &values.library.episodeCaption},
+                                    {"replayCaption", &values.library.replayCaption},
+                                    {"lockedEpisodeCaption", &values.library.lockedEpisodeCaption},
+                                    {"previousCaption", &values.library.previousCaption},
+                                    {"nextCaption", &values.library.nextCaption}}) {
+    *text = library.String(field);
+  }
+  if (values.library.episodeCaption.find("{n}") == std::string::npos) {
+    library.Fail("episodeCaption", "must hold \"{n}\" where the episode's number goes",
+                 &library.Raw("episodeCaption"));
+  }
 
   const JsonFields ads = file.Group("ads");
   values.ads.insteInterval = ads.Float("insteInterval", 0.0F);

@@ -121,6 +121,19 @@ struct SceneValues {
   struct Library {
     float minDragAmount = 5.0F;
     std::int32_t maxPageNum = 16;
+    std::string title;             // above the first panel
+    std::string characterCaption;  // the first panel's two doors, each with a line under it
+    std::string characterNote;
+    std::string itemCaption;
+    std::string itemNote;
+    std::string backCaption;           // the back buttons between panels
+    std::string lockedName;            // a character card before the character's first clear
+    std::string storyNote;             // under the name on a character's episode panel
+    std::string episodeCaption;        // an episode's row; "{n}" is its number from 1
+    std::string replayCaption;         // beside a cleared episode's number
+    std::string lockedEpisodeCaption;  // beside an episode still to come
+    std::string previousCaption;       // the goods pages' arrows
+    std::string nextCaption;
   };
   struct Ads {
     float insteInterval = 20.0F;

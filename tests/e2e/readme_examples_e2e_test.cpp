@@ -43,6 +43,7 @@ TEST(ReadmeExamplesEndToEnd, EachScriptReachesItsSceneFromThePlayersFolderWithou
       {"collection.txt", safe + "Screens/Hunting/Collection/InProgress/RemainingTime", "残り 0分18秒"},
       {"belongings.txt", safe + "Belongings/List/Content/water/Count", "7コ"},
       {"fever.txt", safe + "Screens/Sale/FeverPanel/Banner/Text", "🔥フィーバー中！"},
+      {"library.txt", safe + "Screens/Library/ItemSelectPanel/Pages/Content/Page0/Goods/Item4/Unknown", "??????"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

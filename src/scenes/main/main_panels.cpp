@@ -49,6 +49,7 @@ constexpr PanelBuilder kPanels[] = {
     &HuntingPlacePanel::BuildDialog,
     &CollectionPanel::BuildDialogs,
     &GoodsDialogPanel::Build,
+    &LibraryPanel::WireItemDialog,
     &AnnouncementPanel::Build,
     &StoryPanel::BuildDialog,
     &ShoppersPanel::WireDialogs,
