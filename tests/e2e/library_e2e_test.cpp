@@ -11,6 +11,18 @@ namespace {
 
 const std::string kLibrary = "Main/Canvas/SafeArea/Screens/Library/";
 const std::string kCard = "Main/Canvas/SafeArea/Dialogs/ItemDialog/Panel/Name";
+const std::string kStory = "Main/Canvas/SafeArea/Story/";
+
+// The replayed scene of みき's episode 1 played to its end: its four lines, the request with only the cleared
+// button, the two lines after it, and the fade back to the library.
+std::string ReplayMiki1() {
+  std::string taps = "wait 1\n";
+  for (int line = 0; line < 4; ++line) taps += "click " + kStory + "NextTextButton\nwait 0.4\n";
+  taps += "press " + kStory + "MissionPanel/Panel/ClearedButton\nrelease\nwait 0.4\n";
+  for (int line = 0; line < 2; ++line) taps += "click " + kStory + "NextTextButton\nwait 0.4\n";
+  return taps + "wait 1.5\n";
+}
+const std::string kReplayMiki1 = ReplayMiki1();
 
 bool Logged(const nlohmann::json& dump, const std::string& fragment) {
   for (const auto& line : dump["log"]) {
@@ -22,7 +34,7 @@ bool Logged(const nlohmann::json& dump, const std::string& fragment) {
 }  // namespace
 
 // A player thirteen episodes in, who has owned the T-shirt only: the library opens on its doors; みき's card leads
-// to her two cleared episodes, and her second asks the story manager for みき's episode 1 without changing progress;
+// to her two cleared episodes, and her second replays みき's episode 1 without changing progress;
 // back on the doors, the goods of 新宿 show the T-shirt by name and the rest as "??????", and a tap on an unknown
 // one opens its card, unnamed.
 TEST(LibraryEndToEnd, ALibraryWalkReplaysAnEpisodeAndOpensAGoodsCard) {
@@ -38,7 +50,7 @@ TEST(LibraryEndToEnd, ALibraryWalkReplaysAnEpisodeAndOpensAGoodsCard) {
   const std::string script = kOpenMain + "click Main/Canvas/SafeArea/Tabs/Library\nwait 0.2\ndump\n" + "click " +
                              kLibrary + "LibrarySelectPanel/CharacterButton\nwait 0.2\n" + "click " + kLibrary +
                              "CharacterSelectPanel/Characters/Character2\nwait 0.2\n" + "click " + kLibrary +
-                             "StorySelectPanel/Stories/Story1\nwait 0.2\ndump\n" + "click " + kLibrary +
+                             "StorySelectPanel/Stories/Story1\nwait 0.2\ndump\n" + kReplayMiki1 + "click " + kLibrary +
                              "StorySelectPanel/BackButton\nwait 0.2\n" + "click " + kLibrary +
                              "CharacterSelectPanel/BackButton\nwait 0.2\n" + "click " + kLibrary +
                              "LibrarySelectPanel/ItemButton\nwait 0.2\n" + "click " + kLibrary +
@@ -68,4 +80,5 @@ TEST(LibraryEndToEnd, ALibraryWalkReplaysAnEpisodeAndOpensAGoodsCard) {
   EXPECT_FALSE(goods.contains(page + "Goods/Item1/Name")) << "an unknown good's name is not shown";
   EXPECT_EQ(goods[kLibrary + "ItemSelectPanel/PageText"], "1/16");
   EXPECT_EQ(goods[kCard], "??????");
+  EXPECT_EQ(run.dumps[2]["settings"]["wholeStoryNum"]["value"], 13) << "the replay played to its end changed nothing";
 }
