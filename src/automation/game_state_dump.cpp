@@ -15,16 +15,19 @@
 #include "goals/dialog_manager.h"
 #include "goals/review_dialog.h"
 #include "goals/reward_dialog.h"
+#include "market/money_bag.h"
 #include "market/sale_dialog.h"
 #include "market/sale_box.h"
 #include "market/sale_box_manager.h"
 #include "market/shopper_dolly_cart.h"
 #include "market/shopper_manager.h"
+#include "platform/button.h"
 #include "platform/image.h"
 #include "platform/scene.h"
 #include "platform/scene_manager.h"
 #include "presentation/sound_manager.h"
 #include "scenes/main_scene.h"
+#include "services/gift_box.h"
 #include "state/player_parameter.h"
 #include "platform/text.h"
 #include "story/story_character.h"
@@ -192,6 +195,14 @@ Json SoundJson(const SoundManager& sound) {
   return j;
 }
 
+// A reward button's rest: the whole seconds left (0 when ready) and whether it takes a tap.
+Json RestJson(const RewardAdButton& button) {
+  Json j;
+  j["rest"] = button.adGetRemainingTime;
+  j["ready"] = button.rewardAdButton != nullptr && button.rewardAdButton->interactable && !button.IsResting();
+  return j;
+}
+
 }  // namespace
 
 std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& scenes) {
@@ -209,5 +220,7 @@ std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& sc
   if (const StoryManager* story = Manager<StoryManager>(scenes)) game["story"] = StoryJson(*story);
   if (const DialogManager* dialogs = Manager<DialogManager>(scenes)) game["announcements"] = AnnouncementsJson(*dialogs);
   if (const SoundManager* sound = Manager<SoundManager>(scenes)) game["sound"] = SoundJson(*sound);
+  if (const GiftBox* gift = scenes.Find<GiftBox>()) game["giftBox"] = RestJson(*gift);
+  if (const MoneyBag* bag = scenes.Find<MoneyBag>()) game["moneyBag"] = RestJson(*bag);
   return game;
 }

@@ -160,6 +160,9 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   const JsonFields gifts = file.Group("gifts");
   values.gifts.addGemNum = gifts.Int("addGemNum", 0);
   values.gifts.initialAdGetRemainingTime = gifts.Int("initialAdGetRemainingTime", 1);
+  values.gifts.giftCaption = gifts.String("giftCaption");
+  values.gifts.moneyBagCaption = gifts.String("moneyBagCaption");
+  values.gifts.diaGetTitle = gifts.String("diaGetTitle");
 
   const JsonFields effects = file.Group("effects");
   values.effects.jumpPower = effects.Float("jumpPower", 0.0F);

@@ -103,9 +103,12 @@ struct SceneValues {
     std::string reviewCaption;
     std::string reviewDeclineCaption;
   };
-  struct Gifts {
+  struct Gifts {  // the gift box and the money bag in the market
     std::int32_t addGemNum = 2;
-    std::int32_t initialAdGetRemainingTime = 120;  // seconds
+    std::int32_t initialAdGetRemainingTime = 120;  // seconds of rest after a use, for both
+    std::string giftCaption;      // under the gift box while it is ready
+    std::string moneyBagCaption;  // under the money bag while it is ready
+    std::string diaGetTitle;      // the title of the panel announcing the fingers received
   };
   struct Effects {
     float jumpPower = 1.0F;

@@ -8,6 +8,7 @@
 #include "scenes/main/dialog_panel.h"
 #include "scenes/main/effects_panel.h"
 #include "scenes/main/fade_panel.h"
+#include "scenes/main/gift_panel.h"
 #include "scenes/main/goods_dialog_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/hunting_place_panel.h"
@@ -33,6 +34,7 @@ constexpr PanelBuilder kPanels[] = {
     &HeaderPanel::Build,
     &MarketPanel::Build,
     &ShoppersPanel::Build,
+    &GiftPanel::Build,
     &MascotPanel::Build,
     &BagPanel::Build,
     &CollectionPanel::Build,
@@ -54,6 +56,7 @@ constexpr PanelBuilder kPanels[] = {
     &StoryPanel::BuildDialog,
     &ShoppersPanel::WireDialogs,
     &ShopPanel::Build,
+    &GiftPanel::BuildDialogs,
     &SettingsPanel::Build,
     &EffectsPanel::Build,
     &FadePanel::Build,
