@@ -15,6 +15,7 @@
 #include "scenes/main/main_build_context.h"
 #include "scenes/main/market_panel.h"
 #include "scenes/main/mascot_panel.h"
+#include "scenes/main/pre_inter_panel.h"
 #include "scenes/main/screens_panel.h"
 #include "scenes/main/shop_panel.h"
 #include "scenes/main/settings_panel.h"
@@ -54,6 +55,7 @@ constexpr PanelBuilder kPanels[] = {
     &ShopPanel::Build,
     &SettingsPanel::Build,
     &EffectsPanel::Build,
+    &PreInterPanel::Build,
     &FadePanel::Build,
 };
 
