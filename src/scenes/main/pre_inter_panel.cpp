@@ -27,8 +27,8 @@ void PreInterPanel::Build(const MainBuildContext& context) {
   Image& band = UiBuilder::Decoration(notice, "Panel", "ui_pre_inter", {0.5f, 0.5f}, {560, 150});
   GameObject& panel = band.gameObject();
   UiBuilder::Decoration(panel, "Icon", "ui_pre_inter_icon", {0.0f, 0.5f}, {96, 96}, {78, 0});
-  Text& text = UiBuilder::Label(panel, "Text", context.content.values.ads.preInterText, 38.0f, Color::White(),
-                                {0.5f, 0.5f}, {400, 90}, {56, 0});
+  Text& text = UiBuilder::Label(panel, "Text", context.content.values.ads.preInterText, 34.0f, Color::White(),
+                                {0.5f, 0.5f}, {420, 90}, {62, 0});
   text.bold = true;
   notice.SetActive(false);
   context.Manager<PreInterManager>().PreInterDialog = &notice;
