@@ -28,6 +28,10 @@
 #include "presentation/sound_manager.h"
 #include "scenes/main_scene.h"
 #include "services/gift_box.h"
+#include "services/ad_manager.h"
+#include "services/inste_ad_manager.h"
+#include "services/no_internet_pnl_ctrl.h"
+#include "services/pre_inter_manager.h"
 #include "state/player_parameter.h"
 #include "platform/text.h"
 #include "story/story_character.h"
@@ -203,6 +207,21 @@ Json RestJson(const RewardAdButton& button) {
   return j;
 }
 
+// The interstitial schedule as the advertisement manager holds it; the keys and units are never part of it.
+Json AdsJson(const AdManager& ads, const PreInterManager* notice) {
+  Json j;
+  j["started"] = ads.LoadIsDone;
+  j["crntCount"] = ads.crntCount;
+  j["insteCount"] = ads.insteCount;
+  j["insteInterval"] = ads.insteInterval;
+  j["crntInsteInterval"] = ads.crntInsteInterval;
+  j["interstitialDisplayed"] = ads.insteManager != nullptr && ads.insteManager->IsDisplayed;
+  j["rewardPending"] = static_cast<bool>(ads.callback);
+  j["noticeShown"] = notice != nullptr && notice->PreInterDialog != nullptr && notice->PreInterDialog->activeSelf();
+  j["noInternetPanel"] = ads.noInternetPnl != nullptr && ads.noInternetPnl->IsShown();
+  return j;
+}
+
 }  // namespace
 
 std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& scenes) {
@@ -222,5 +241,6 @@ std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& sc
   if (const SoundManager* sound = Manager<SoundManager>(scenes)) game["sound"] = SoundJson(*sound);
   if (const GiftBox* gift = scenes.Find<GiftBox>()) game["giftBox"] = RestJson(*gift);
   if (const MoneyBag* bag = scenes.Find<MoneyBag>()) game["moneyBag"] = RestJson(*bag);
+  if (const AdManager* ads = Manager<AdManager>(scenes)) game["ads"] = AdsJson(*ads, Manager<PreInterManager>(scenes));
   return game;
 }

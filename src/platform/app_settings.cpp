@@ -88,11 +88,15 @@ std::string SdkKeyProblem(std::string_view key) {
   return {};
 }
 
-void CheckAdUnitId(const FieldReader& reader, const std::string& field, const std::string& value) {
-  if (value.empty()) return;
+bool IsAdUnitId(std::string_view value) {
   bool hex = value.size() == AppSettings::kAdUnitIdLength;
   for (char c : value) hex = hex && IsHexDigit(c);
-  if (!hex) {
+  return hex;
+}
+
+void CheckAdUnitId(const FieldReader& reader, const std::string& field, const std::string& value) {
+  if (value.empty()) return;
+  if (!IsAdUnitId(value)) {
     reader.Fail(field, "must be empty or " + std::to_string(AppSettings::kAdUnitIdLength) + " hexadecimal digits");
   }
 }
@@ -168,7 +172,26 @@ AppSettings AppSettings::LoadFile(const std::filesystem::path& file) {
   if (!in) throw AppSettingsError(file.string() + ": cannot be read");
   std::ostringstream text;
   text << in.rdbuf();
-  return Parse(text.str(), file.string(), std::getenv(kSdkKeyVariable));
+  AppSettings settings = Parse(text.str(), file.string(), std::getenv(kSdkKeyVariable));
+  settings.ApplyAdUnitOverrides([](const char* name) { return std::getenv(name); });
+  return settings;
+}
+
+void AppSettings::ApplyAdUnitOverrides(const std::function<const char*(const char*)>& lookup) {
+  const std::pair<const char*, std::string*> units[] = {{kBannerUnitVariable, &ads.bannerAdUnitId},
+                                                        {kMrecUnitVariable, &ads.mrecAdUnitId},
+                                                        {kInterstitialUnitVariable, &ads.interstitialAdUnitId},
+                                                        {kRewardedUnitVariable, &ads.rewardedAdUnitId}};
+  for (const auto& [variable, unit] : units) {
+    const char* value = lookup(variable);
+    if (value == nullptr || *value == '\0') continue;
+    // The value is never repeated: unit identifiers stay out of logs.
+    if (!IsAdUnitId(value)) {
+      throw AppSettingsError(std::string("environment variable ") + variable + ": must be " +
+                             std::to_string(kAdUnitIdLength) + " hexadecimal digits");
+    }
+    *unit = value;
+  }
 }
 
 std::string AppSettings::MaskedSdkKey() const {

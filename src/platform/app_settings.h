@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ class AppSettings {
  public:
   // Overrides the mediation key of the file when set and not empty, so a key never has to be committed.
   static constexpr const char* kSdkKeyVariable = "YAMIKIN_AD_SDK_KEY";
+  // Override the ad unit of each format the same way (banner, medium rectangle, interstitial, rewarded).
+  static constexpr const char* kBannerUnitVariable = "YAMIKIN_AD_BANNER_UNIT";
+  static constexpr const char* kMrecUnitVariable = "YAMIKIN_AD_MREC_UNIT";
+  static constexpr const char* kInterstitialUnitVariable = "YAMIKIN_AD_INTERSTITIAL_UNIT";
+  static constexpr const char* kRewardedUnitVariable = "YAMIKIN_AD_REWARDED_UNIT";
   static constexpr std::size_t kSdkKeyLength = 86;
   static constexpr std::size_t kAdUnitIdLength = 16;
 
@@ -34,6 +40,10 @@ class AppSettings {
   static AppSettings LoadFile(const std::filesystem::path& file);
   // The same from text; `sourceName` names the file in error messages; `sdkKeyOverride` may be null.
   static AppSettings Parse(std::string_view jsonText, const std::string& sourceName, const char* sdkKeyOverride);
+
+  // Replaces each ad unit whose variable `lookup` gives (set and not empty); a value that is not 16 hexadecimal
+  // digits throws AppSettingsError naming the variable. LoadFile applies it with the process environment.
+  void ApplyAdUnitOverrides(const std::function<const char*(const char*)>& lookup);
 
   // The key as it may appear in a log line: its last four characters and its length, or "(none)".
   std::string MaskedSdkKey() const;

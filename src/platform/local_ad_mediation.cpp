@@ -97,13 +97,35 @@ void LocalAdMediation::Step(double realDeltaSeconds) {
   answers.swap(pending_);
   for (const PendingAnswer& pending : answers) Deliver(pending);
 
+  const bool closeAsked = std::exchange(closeAsked_, false);
   if (!shown_) return;
   if (shown_->appearedThisStep) {
     shown_->appearedThisStep = false;
     return;
   }
   shown_->remainingSeconds -= realDeltaSeconds;
-  if (shown_->remainingSeconds <= 0.0) CloseShownAd();
+  if (!closedByPlayer_) {
+    if (shown_->remainingSeconds <= 0.0) CloseShownAd();
+    return;
+  }
+  if (shown_->remainingSeconds <= 0.0 && shown_->format == AdFormat::Rewarded && !shown_->paidOut) {
+    shown_->paidOut = true;
+    Emit(AdFormat::Rewarded, AdEventKind::RewardReceived);
+  }
+  if (closeAsked) {
+    const AdFormat format = shown_->format;
+    shown_.reset();
+    Emit(format, AdEventKind::Hidden);
+  }
+}
+
+void LocalAdMediation::CloseByPlayer() {
+  if (shown_) closeAsked_ = true;
+}
+
+double LocalAdMediation::ShownSecondsLeft() const {
+  if (!shown_ || shown_->remainingSeconds <= 0.0) return 0.0;
+  return shown_->remainingSeconds;
 }
 
 void LocalAdMediation::Deliver(const PendingAnswer& pending) {
@@ -131,7 +153,7 @@ void LocalAdMediation::Deliver(const PendingAnswer& pending) {
         Emit(format, AdEventKind::DisplayFailed, "another advertisement is on screen");
         return;
       }
-      shown_ = ShownAd{format, displaySeconds_, true};
+      shown_ = ShownAd{format, displaySeconds_, true, false};
       Emit(format, AdEventKind::Displayed);
       return;
     case Answer::DisplayFailed:

@@ -44,6 +44,15 @@ class LocalAdMediation final : public AdMediation {
   void SetDisplaySeconds(double seconds) { displaySeconds_ = seconds; }
   // The player taps the full-screen advertisement on screen (heard at the next Step).
   void ClickShownAd();
+  // Played by hand (the window): a shown full-screen advertisement stays until ClosedByPlayer, whatever the display
+  // time; a rewarded one pays out once its display time has run out, and one closed before then pays nothing.
+  void SetClosedByPlayer(bool byPlayer) { closedByPlayer_ = byPlayer; }
+  // The player closes the advertisement on screen (heard at the next Step).
+  void CloseByPlayer();
+  // Seconds of the display time left of the advertisement on screen (0 once run out or with nothing shown).
+  double ShownSecondsLeft() const;
+  // Whether the rewarded advertisement on screen has paid out.
+  bool ShownPaidOut() const { return shown_ && shown_->paidOut; }
 
   bool IsInitialized() const { return initialized_; }
   bool HasView(AdFormat format) const { return StateOf(format).viewCreated; }
@@ -71,6 +80,7 @@ class LocalAdMediation final : public AdMediation {
     AdFormat format;
     double remainingSeconds;
     bool appearedThisStep;
+    bool paidOut = false;
   };
 
   FormatState& StateOf(AdFormat format) { return formats_[static_cast<std::size_t>(format)]; }
@@ -91,4 +101,6 @@ class LocalAdMediation final : public AdMediation {
   bool failNextShow_ = false;
   RewardedOutcome nextRewardedOutcome_ = RewardedOutcome::Reward;
   double displaySeconds_ = 0.0;
+  bool closedByPlayer_ = false;
+  bool closeAsked_ = false;
 };

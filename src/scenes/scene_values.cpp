@@ -202,6 +202,10 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   values.ads.insteInterval = ads.Float("insteInterval", 0.0F);
   values.ads.insteCount = ads.Int("insteCount", 1);
   values.ads.internetInterval = ads.Float("internetInterval", 0.1F);
+  values.ads.noInternetTitle = ads.String("noInternetTitle");
+  values.ads.noInternetText = ads.String("noInternetText");
+  values.ads.noInternetButton = ads.String("noInternetButton");
+  values.ads.preInterText = ads.String("preInterText");
 
   const JsonFields purchases = file.Group("purchases");
   values.purchases.gemNum = purchases.IntList("gemNum", kFingerPacks, 1);

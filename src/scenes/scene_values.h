@@ -142,6 +142,10 @@ struct SceneValues {
     float insteInterval = 20.0F;
     std::int32_t insteCount = 1;
     float internetInterval = 3.0F;
+    std::string noInternetTitle;   // the no-connection panel's heading
+    std::string noInternetText;    // what it asks of the player
+    std::string noInternetButton;  // its one button, which looks at the connection again
+    std::string preInterText;      // the notice shown just before an interstitial
   };
   struct Sound {  // the engine's clip numbers that the game's music and effect numbers stand for
     std::vector<std::int32_t> bgm;

@@ -207,7 +207,7 @@ void TitleScene::Build(Scene& scene, const GameContent& content) {
   auto& controller = system.AddComponent<SceneController>();
   controller.SetExecutionOrder(-100);
   // The advertisements are set up at the app's launch and live on through the game scene.
-  AdSystem::Build(scene, content, -90, -80);
+  AdSystem::Build(scene, content, {-90, -89, -88, -87, -86});
   auto& bindings = system.AddComponent<Bindings>();
   auto& motion = system.AddComponent<TitleMotion>();
 

@@ -1,11 +1,10 @@
 #include "services/reward_ad_manager.h"
 
-#include <cmath>
-
 #include "platform/ad_mediation.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "services/ad_manager.h"
+#include "services/ad_retry.h"
 
 void RewardAdManager::InitializeRewardedAds() {
   Log::Info("InitializeRewardedAds!");
@@ -31,12 +30,10 @@ void RewardAdManager::OnAdEvent(const AdEvent& event) {
     case AdEventKind::Loaded:
       retryAttempt = 0;
       return;
-    case AdEventKind::LoadFailed: {
+    case AdEventKind::LoadFailed:
       ++retryAttempt;
-      const double delay = std::pow(2.0, static_cast<double>(retryAttempt));
-      retry_ = After(delay, [this] { LoadRewardedAd(); });
+      retry_ = After(AdRetry::DelaySeconds(retryAttempt), [this] { LoadRewardedAd(); });
       return;
-    }
     case AdEventKind::DisplayFailed:
     case AdEventKind::Hidden:
       LoadRewardedAd();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -117,6 +119,36 @@ TEST(AppSettings, TheEnvironmentKeyReplacesTheFilesAndIsNeverShown) {
   const std::string error = ErrorOf(ValidSettings().dump(), badKey.c_str());
   EXPECT_NE(error.find(AppSettings::kSdkKeyVariable), std::string::npos) << error;
   EXPECT_EQ(error.find("ccc"), std::string::npos) << "the key must not appear in the message";
+}
+
+// Each format's unit can come from the environment; a bad one is refused by its variable's name, never echoed.
+TEST(AppSettings, TheEnvironmentUnitsReplaceTheFilesAndBadOnesAreRefused) {
+  AppSettings settings = AppSettings::Parse(ValidSettings().dump(), kSource, nullptr);
+  const std::map<std::string, std::string> environment = {
+      {AppSettings::kBannerUnitVariable, "0123456789abcdef"},
+      {AppSettings::kRewardedUnitVariable, "FEDCBA9876543210"},
+      {AppSettings::kMrecUnitVariable, ""}};
+  const std::string mrecBefore = settings.ads.mrecAdUnitId;
+  settings.ApplyAdUnitOverrides([&environment](const char* name) -> const char* {
+    const auto found = environment.find(name);
+    return found == environment.end() ? nullptr : found->second.c_str();
+  });
+  EXPECT_EQ(settings.ads.bannerAdUnitId, "0123456789abcdef");
+  EXPECT_EQ(settings.ads.rewardedAdUnitId, "FEDCBA9876543210");
+  EXPECT_EQ(settings.ads.mrecAdUnitId, mrecBefore) << "an empty variable changes nothing";
+
+  for (const char* bad : {"0123456789abcde", "0123456789abcdeg", "0123456789abcdef0"}) {
+    try {
+      settings.ApplyAdUnitOverrides([bad](const char* name) -> const char* {
+        return std::string(name) == AppSettings::kInterstitialUnitVariable ? bad : nullptr;
+      });
+      ADD_FAILURE() << "expected a refusal of " << bad;
+    } catch (const AppSettingsError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(AppSettings::kInterstitialUnitVariable), std::string::npos) << message;
+      EXPECT_EQ(message.find("0123456789abcde"), std::string::npos) << "the value must not appear: " << message;
+    }
+  }
 }
 
 TEST(AppSettings, AMissingFileIsNamed) {

@@ -105,6 +105,38 @@ TEST_F(LocalAdMediationTest, RewardedPaysOutBeforeItClosesUnlessClosedEarly) {
   EXPECT_EQ(TakeHeard(), (Lines{"rewarded displayed", "rewarded reward received", "rewarded hidden"}));
 }
 
+// Played by hand: the advertisement stays until the player closes it; a rewarded one pays out once, when its time
+// has run out, and one closed before then pays nothing.
+TEST_F(LocalAdMediationTest, PlayedByHandItStaysUntilClosedAndPaysOnlyAtItsEnd) {
+  ads.SetClosedByPlayer(true);
+  ads.SetDisplaySeconds(5.0);
+  LoadRewarded();
+  ads.Show(AdFormat::Rewarded);
+  ads.Step(0.5);
+  EXPECT_EQ(TakeHeard(), Lines{"rewarded displayed"});
+  ads.Step(3.0);
+  EXPECT_NEAR(ads.ShownSecondsLeft(), 2.0, 1e-9);
+  ads.Step(2.5);
+  EXPECT_EQ(TakeHeard(), Lines{"rewarded reward received"});
+  EXPECT_TRUE(ads.ShownPaidOut());
+  ads.Step(10.0);
+  EXPECT_TRUE(heard.empty()) << "paid once, and still on screen";
+  EXPECT_EQ(ads.OnScreen(), AdFormat::Rewarded);
+  ads.CloseByPlayer();
+  EXPECT_TRUE(heard.empty()) << "heard at the next step";
+  ads.Step(0.016);
+  EXPECT_EQ(TakeHeard(), Lines{"rewarded hidden"});
+  EXPECT_FALSE(ads.OnScreen());
+
+  LoadRewarded();
+  ads.Show(AdFormat::Rewarded);
+  ads.Step(0.016);
+  ads.Step(4.0);
+  ads.CloseByPlayer();
+  ads.Step(0.016);
+  EXPECT_EQ(TakeHeard(), (Lines{"rewarded displayed", "rewarded hidden"}));
+}
+
 TEST_F(LocalAdMediationTest, ShowingWhatIsNotLoadedOrWillNotDisplayFailsAtTheNextStep) {
   ads.Show(AdFormat::Interstitial);
   EXPECT_TRUE(heard.empty());

@@ -17,7 +17,9 @@
 #include "frontends/sdl/font_library.h"
 #include "frontends/sdl/scene_capture.h"
 #include "frontends/sdl/sdl_game_audio.h"
+#include "frontends/sdl/ad_sheet_overlay.h"
 #include "frontends/sdl/sdl_window_host.h"
+#include "frontends/sdl/system_network.h"
 #include "frontends/sdl/worker_pool.h"
 #include "automation/script_runner.h"
 #include "platform/local_services.h"
@@ -38,6 +40,7 @@ struct CommandLine {
   std::string scene;
   std::string script;
   bool firstFrameExit = false;
+  bool offline = false;
   long benchFrames = 0;
   long frames = 0;
 };
@@ -231,9 +234,15 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
   auto ownedAudio = std::make_unique<SdlGameAudio>();
   SdlGameAudio& audio = *ownedAudio;
   engine.SetAudio(std::move(ownedAudio));
+  std::unique_ptr<SystemNetwork> network;
+  std::unique_ptr<AdSheetOverlay> sheets;
   if (!runner) {
-    // The local stand-ins for the outside services, until the real ones (and the stand-ins' own sheets) exist.
-    engine.SetServices(std::make_unique<LocalServices>(engine.deviceClock()));
+    // The local stand-ins for the outside services until the real ones exist: the network from the system's
+    // interfaces, the advertisements as sheets over the game, closed by hand.
+    auto services = std::make_unique<LocalServices>(engine.deviceClock());
+    network = std::make_unique<SystemNetwork>(services->device, line.offline);
+    sheets = std::make_unique<AdSheetOverlay>(services->ads);
+    engine.SetServices(std::move(services));
     engine.SetSpriteSizeLookup([catalogue](const std::string& name) { return catalogue->NaturalSize(name); });
     // A desktop window has no notch or rounded corners: all of it is safe.
     engine.screen().SetSafeArea({0.0f, 0.0f, Screen::LogicalSize.x, Screen::LogicalSize.y});
@@ -242,6 +251,8 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
   }
 
   SdlWindowHost host(*sprites, fonts);
+  host.SetOverlay(sheets.get());
+  if (network) host.SetBeforeFrame([&network](double realSeconds) { network->Step(realSeconds); });
   host.PrepareFirstFrame(engine, scale, *pool);
   const bool windowOpen = host.Open(settings, error);
   // The fonts may still be loading: the first frame waits for each face when it needs it.
@@ -302,6 +313,9 @@ int main(int argc, char** argv) {
   cli.add_flag("--debug", line.game.debug,
                "a developer's start: the game scene has its debug row (speed, reset, back to the title); also with "
                "--screenshot, through the script's restarts");
+  cli.add_flag("--offline", line.offline,
+               "the window's network counts as down whatever the system says (the no-connection panel); "
+               "without a script only");
   auto* gallery = cli.add_flag("--gallery", line.gallery, "open the catalogue gallery instead of the title");
   auto* screenshot = cli.add_option("--screenshot", line.screenshot,
                                     "write a PNG of the game to this file without opening a window");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontends/sdl/ad_sheet_overlay.h"
 #include "frontends/sdl/draw_list_renderer.h"
 #include "frontends/sdl/emoji_prefetch.h"
 #include "frontends/sdl/font_library.h"
@@ -93,6 +94,7 @@ void SdlWindowHost::PrepareFirstFrame(Engine& engine, float scale, WorkerPool& p
   lastFrameCounter_ = SDL_GetPerformanceCounter();
   engine.Step(0.0);
   engine.BuildDrawList(list_);
+  if (overlay_ != nullptr) overlay_->Append(list_);
   StartPrefetch(scale, pool);
   prepared_ = true;
 }
@@ -165,10 +167,28 @@ bool SdlWindowHost::HandleEvent(const SDL_Event& event, Engine& engine) {
       if (engine.IsPaused() && !minimised_) engine.Resume();
       break;
     default:
-      pointer_.Handle(event, engine);
+      if (!OverlayTakes(event)) pointer_.Handle(event, engine);
       break;
   }
   return !closed_;
+}
+
+bool SdlWindowHost::OverlayTakes(const SDL_Event& event) const {
+  if (overlay_ == nullptr) return false;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN: {
+      const Vec2 at = pointer_.WindowToLogical({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+      return overlay_->TakePointer(&at);
+    }
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      return overlay_->TakePointer(nullptr);
+    default:
+      return false;
+  }
 }
 
 void SdlWindowHost::HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
@@ -211,6 +231,7 @@ void SdlWindowHost::HandleWindowEvent(const SDL_WindowEvent& event, Engine& engi
 
 void SdlWindowHost::DrawAndPresent(Engine& engine) {
   engine.BuildDrawList(list_);
+  if (overlay_ != nullptr) overlay_->Append(list_);
   drawer_->Render(list_);
   Present();
 }
@@ -236,6 +257,7 @@ long SdlWindowHost::Run(Engine& engine, long maxFrames) {
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const double delta = lastFrameCounter_ == 0 ? 0.0 : static_cast<double>(now - lastFrameCounter_) / counterFrequency;
     lastFrameCounter_ = now;
+    if (beforeFrame_) beforeFrame_(delta);
     engine.Step(std::min(delta, kLongestFrameSeconds));
     DrawAndPresent(engine);
     ++presented;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ struct WindowSettings {
 // size (so text is rasterised at the size it is shown), and the window's events turned into what the game hears:
 // the pointer, pause and resume on minimise and restore, focus, and the close that ends the app. SDL video must be
 // initialised before Open.
+class AdSheetOverlay;
+
 class SdlWindowHost {
  public:
   SdlWindowHost(const SpriteCatalogue& catalogue, FontLibrary& fonts);
@@ -61,6 +64,11 @@ class SdlWindowHost {
   // waits for events instead. Runs until the window is closed, or for `maxFrames` presented
   // frames when that is above 0. Returns the frames presented.
   long Run(Engine& engine, long maxFrames = 0);
+  // Runs before each frame's step with the real frame time (the window's view of the outside world).
+  // Sheets drawn over the game that may take the pointer (the local advertisement stand-in's); it must outlive the
+  // host.
+  void SetOverlay(AdSheetOverlay* overlay) { overlay_ = overlay; }
+  void SetBeforeFrame(std::function<void(double)> beforeFrame) { beforeFrame_ = std::move(beforeFrame); }
   bool Closed() const { return closed_; }
 
   SDL_Window* window() const { return window_; }
@@ -71,6 +79,7 @@ class SdlWindowHost {
  private:
   void UpdateGeometry();
   void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine);
+  bool OverlayTakes(const SDL_Event& event) const;
   void StartPrefetch(float scale, WorkerPool& pool);
   // The display's refresh, for the pacer.
   void UpdateRefresh();
@@ -94,5 +103,7 @@ class SdlWindowHost {
   std::unique_ptr<ShapePrefetch> shapes_;
   std::unique_ptr<EmojiPrefetch> emoji_;
   bool minimised_ = false;
+  std::function<void(double)> beforeFrame_;
+  AdSheetOverlay* overlay_ = nullptr;
   bool closed_ = false;
 };

@@ -16,6 +16,7 @@
 #include "scenes/main/main_build_context.h"
 #include "scenes/main/market_panel.h"
 #include "scenes/main/mascot_panel.h"
+#include "scenes/main/pre_inter_panel.h"
 #include "scenes/main/screens_panel.h"
 #include "scenes/main/shop_panel.h"
 #include "scenes/main/settings_panel.h"
@@ -59,6 +60,7 @@ constexpr PanelBuilder kPanels[] = {
     &GiftPanel::BuildDialogs,
     &SettingsPanel::Build,
     &EffectsPanel::Build,
+    &PreInterPanel::Build,
     &FadePanel::Build,
 };
 

@@ -17,6 +17,7 @@
 #include "presentation/input_manager.h"
 #include "presentation/sound_manager.h"
 #include "scenes/ad_system.h"
+#include "services/pre_inter_manager.h"
 #include "scenes/game_content.h"
 #include "scenes/main/bag_cell_template.h"
 #include "scenes/main/main_start_order.h"
@@ -46,8 +47,11 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   AddManager<SceneController>(system, MainManager::SceneController);
   AddManager<CocosUserCheck>(system, MainManager::CocosUserCheck);
   AddManager<InputManager>(system, MainManager::InputManager);
-  AdSystem::Build(scene, content, MainStartOrder::Of(MainManager::AdManager),
-                  MainStartOrder::Of(MainManager::RewardAdManager));
+  AdSystem::Build(scene, content,
+                  {MainStartOrder::Of(MainManager::AdManager), MainStartOrder::Of(MainManager::BannerAdManager),
+                   MainStartOrder::Of(MainManager::RectanAdManager), MainStartOrder::Of(MainManager::InsteAdManager),
+                   MainStartOrder::Of(MainManager::RewardAdManager)});
+  AddManager<PreInterManager>(system, MainManager::PreInterManager);
   auto& sound = AddManager<SoundManager>(system, MainManager::SoundManager);
   sound.bgm.assign(content.values.sound.bgm.begin(), content.values.sound.bgm.end());
   sound.se.assign(content.values.sound.se.begin(), content.values.sound.se.end());
