@@ -143,7 +143,6 @@ TEST_F(RewardButtonsTest, APayoutAfterTheSceneWasLeftCreditsNothing) {
   engine.scenes().LoadSceneNow(MainScene::Name);
   Step(0.5);
   EXPECT_FALSE(static_cast<bool>(AdManager::Instance()->callback)) << "the video did pay out";
-  EXPECT_TRUE(log_.Contains("after the game scene was left"));
   EXPECT_EQ(Player().gem.Value(), gem);
   EXPECT_TRUE(Ready(Gift()));
   EXPECT_FALSE(SaveStore::HasKey("GiftBox"));

@@ -94,7 +94,7 @@ class StorySceneTest : public MarketSceneTest {
   // The app's advertisement manager, set never to show an interstitial, so that every counted moment stays in
   // its count.
   void WithAds() {
-    AdSystem::Build(*engine.scenes().ActiveScene(), *content_, -90, -80);
+    AdSystem::Build(*engine.scenes().ActiveScene(), *content_, {-90, -89, -88, -87, -86});
     Run(0.1);
     AdManager::Instance()->insteCount = 1000;
   }
