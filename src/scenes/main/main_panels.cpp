@@ -8,6 +8,7 @@
 #include "scenes/main/dialog_panel.h"
 #include "scenes/main/effects_panel.h"
 #include "scenes/main/fade_panel.h"
+#include "scenes/main/gem_shop_panel.h"
 #include "scenes/main/goods_dialog_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/hunting_place_panel.h"
@@ -52,6 +53,7 @@ constexpr PanelBuilder kPanels[] = {
     &AnnouncementPanel::Build,
     &ShoppersPanel::WireDialogs,
     &ShopPanel::Build,
+    &GemShopPanel::Build,
     &SettingsPanel::Build,
     &EffectsPanel::Build,
     &FadePanel::Build,
