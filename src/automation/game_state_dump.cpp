@@ -20,14 +20,19 @@
 #include "market/sale_box_manager.h"
 #include "market/shopper_dolly_cart.h"
 #include "market/shopper_manager.h"
+#include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/scene.h"
 #include "platform/scene_manager.h"
 #include "presentation/sound_manager.h"
+#include "services/ad_manager.h"
+#include "services/analytics_manager.h"
+#include "services/purchase_manager.h"
 #include "scenes/main_scene.h"
 #include "state/player_parameter.h"
 #include "story/story_character.h"
 #include "story/story_manager.h"
+#include "tutorial/tab_panel_manager.h"
 
 namespace {
 
@@ -179,6 +184,26 @@ Json SoundJson(const SoundManager& sound) {
   return j;
 }
 
+Json PurchasesJson(const PurchaseManager& purchases, const SceneManager& scenes) {
+  Json j;
+  const TabPanelManager* tabs = Manager<TabPanelManager>(scenes);
+  const Canvas* shop = tabs != nullptr ? tabs->gemShopCanvas : nullptr;
+  j["shopShown"] = shop != nullptr && shop->gameObject().activeInHierarchy();
+  j["history"] = purchases.History();
+  return j;
+}
+
+Json RemoteJson(const AnalyticsManager& analytics, const SceneManager& scenes) {
+  Json j;
+  j["ready"] = analytics.remoteConfigIsReady;
+  const AdManager* ads = Manager<AdManager>(scenes);
+  j["adInterval"] = ads != nullptr ? Json(ads->insteInterval) : Json(nullptr);
+  j["appVer"] = analytics.APP_VER;
+  j["userString"] = analytics.USER_STRING;
+  j["isLogging"] = analytics.IsLogging;
+  return j;
+}
+
 }  // namespace
 
 std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& scenes) {
@@ -196,5 +221,9 @@ std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& sc
   if (const StoryManager* story = Manager<StoryManager>(scenes)) game["story"] = StoryJson(*story);
   if (const DialogManager* dialogs = Manager<DialogManager>(scenes)) game["announcements"] = AnnouncementsJson(*dialogs);
   if (const SoundManager* sound = Manager<SoundManager>(scenes)) game["sound"] = SoundJson(*sound);
+  if (const PurchaseManager* buy = Manager<PurchaseManager>(scenes)) game["purchases"] = PurchasesJson(*buy, scenes);
+  if (const AnalyticsManager* analytics = Manager<AnalyticsManager>(scenes)) {
+    game["remote"] = RemoteJson(*analytics, scenes);
+  }
   return game;
 }
