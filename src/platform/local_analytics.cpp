@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <utility>
 
 #include "platform/file_write_queue.h"
@@ -21,7 +21,11 @@ void LocalAnalytics::WriteLinesTo(std::filesystem::path file) {
   file_ = std::move(file);
   fileContent_.clear();
   std::ifstream in(file_, std::ios::binary);
-  if (in) fileContent_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    fileContent_ = text.str();
+  }
   if (!fileContent_.empty() && fileContent_.back() != '\n') fileContent_ += '\n';
 }
 
