@@ -22,10 +22,14 @@
 #include "market/shopper_dolly_cart.h"
 #include "market/shopper_manager.h"
 #include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/scene.h"
 #include "platform/scene_manager.h"
 #include "presentation/sound_manager.h"
+#include "services/ad_manager.h"
+#include "services/analytics_manager.h"
+#include "services/purchase_manager.h"
 #include "scenes/main_scene.h"
 #include "services/gift_box.h"
 #include "services/ad_manager.h"
@@ -36,6 +40,7 @@
 #include "platform/text.h"
 #include "story/story_character.h"
 #include "story/story_manager.h"
+#include "tutorial/tab_panel_manager.h"
 
 namespace {
 
@@ -222,6 +227,26 @@ Json AdsJson(const AdManager& ads, const PreInterManager* notice) {
   return j;
 }
 
+Json PurchasesJson(const PurchaseManager& purchases, const SceneManager& scenes) {
+  Json j;
+  const TabPanelManager* tabs = Manager<TabPanelManager>(scenes);
+  const Canvas* shop = tabs != nullptr ? tabs->gemShopCanvas : nullptr;
+  j["shopShown"] = shop != nullptr && shop->gameObject().activeInHierarchy();
+  j["history"] = purchases.History();
+  return j;
+}
+
+Json RemoteJson(const AnalyticsManager& analytics, const SceneManager& scenes) {
+  Json j;
+  j["ready"] = analytics.remoteConfigIsReady;
+  const AdManager* ads = Manager<AdManager>(scenes);
+  j["adInterval"] = ads != nullptr ? Json(ads->insteInterval) : Json(nullptr);
+  j["appVer"] = analytics.APP_VER;
+  j["userString"] = analytics.USER_STRING;
+  j["isLogging"] = analytics.IsLogging;
+  return j;
+}
+
 }  // namespace
 
 std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& scenes) {
@@ -242,5 +267,9 @@ std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& sc
   if (const GiftBox* gift = scenes.Find<GiftBox>()) game["giftBox"] = RestJson(*gift);
   if (const MoneyBag* bag = scenes.Find<MoneyBag>()) game["moneyBag"] = RestJson(*bag);
   if (const AdManager* ads = Manager<AdManager>(scenes)) game["ads"] = AdsJson(*ads, Manager<PreInterManager>(scenes));
+  if (const PurchaseManager* buy = Manager<PurchaseManager>(scenes)) game["purchases"] = PurchasesJson(*buy, scenes);
+  if (const AnalyticsManager* analytics = Manager<AnalyticsManager>(scenes)) {
+    game["remote"] = RemoteJson(*analytics, scenes);
+  }
   return game;
 }

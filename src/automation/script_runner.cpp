@@ -121,6 +121,23 @@ nlohmann::ordered_json AudioJson(Engine& engine) {
   return audio;
 }
 
+// The outside world's side: every request and answer of the store, the events the analytics heard, and what the
+// remote-configuration service holds in force.
+nlohmann::ordered_json ServicesJson(LocalServices& services) {
+  nlohmann::ordered_json j;
+  j["purchases"] = services.purchases.Record();
+  nlohmann::ordered_json events = nlohmann::ordered_json::array();
+  for (const AnalyticsEvent& event : services.analytics.Events()) {
+    events.push_back({{"event", event.name}, {"parameter", event.parameter}, {"value", event.value}});
+  }
+  j["analyticsEvents"] = events;
+  nlohmann::ordered_json remote = nlohmann::ordered_json::object();
+  for (const std::string& key : services.remoteConfig.Keys()) remote[key] = services.remoteConfig.Value(key);
+  j["remoteValues"] = remote;
+  j["remoteRecord"] = services.remoteConfig.Record();
+  return j;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(GameOptions options, std::ostream& out, std::ostream& err, std::string startScene)
@@ -180,6 +197,7 @@ bool ScriptRunner::StartApp() {
     // The outside world is the local stand-ins, which the script plays through `services_`.
     auto services = std::make_unique<LocalServices>(app_->engine().deviceClock());
     services_ = services.get();
+    services->UseDataFolder(app_->engine().dataFolder());
     app_->engine().SetServices(std::move(services));
   } catch (const std::exception& e) {
     err_ << "error: the game could not start: " << e.what() << "\n";
@@ -493,6 +511,7 @@ void ScriptRunner::PrintState() {
     log.push_back(std::string(Log::LevelName(line.level)) + ": " + line.text);
   }
   j["log"] = log;
+  j["services"] = ServicesJson(*services_);
   if (auto game = GameStateDump::Read(engine.scenes())) j["game"] = std::move(*game);
   out_ << j.dump() << "\n";
   out_.flush();

@@ -46,7 +46,31 @@ void LocalPurchases::Step(double) {
   }
   std::vector<PendingAnswer> answers;
   answers.swap(answers_);
-  for (const PendingAnswer& answer : answers) Deliver(answer);
+  for (const PendingAnswer& answer : answers) {
+    if (askForEachPurchase_ && !answer.failure && presets_.count(answer.productId) == 0 && !held_) {
+      held_ = answer;
+      record_.push_back("holding " + answer.productId);
+      continue;
+    }
+    Deliver(answer);
+  }
+}
+
+std::optional<std::string> LocalPurchases::HeldPurchase() const {
+  if (!held_) return std::nullopt;
+  return held_->productId;
+}
+
+std::string LocalPurchases::PriceText(const std::string& productId) const {
+  const auto price = prices_.find(productId);
+  return price != prices_.end() ? price->second : std::string();
+}
+
+void LocalPurchases::AnswerHeld(PurchaseOutcome outcome, PurchaseFailureReason reason) {
+  if (!held_) return;
+  SetNextOutcome(held_->productId, outcome, reason);
+  answers_.push_back(*held_);
+  held_.reset();
 }
 
 void LocalPurchases::Deliver(const PendingAnswer& answer) {

@@ -34,6 +34,12 @@ class LocalPurchases final : public Purchases {
   void SetPriceText(const std::string& productId, std::string priceText) { prices_[productId] = std::move(priceText); }
   void RemoveProduct(const std::string& productId) { prices_.erase(productId); }
   bool HasPendingPurchase() const { return pendingPurchase_.has_value(); }
+  // With a person at the store (the window's sheet): a purchase with no outcome set waits, held, until AnswerHeld
+  // says how the store answers it; the answer then reaches the game at the next Step.
+  void SetAskForEachPurchase(bool ask) { askForEachPurchase_ = ask; }
+  std::optional<std::string> HeldPurchase() const;
+  std::string PriceText(const std::string& productId) const;
+  void AnswerHeld(PurchaseOutcome outcome, PurchaseFailureReason reason = PurchaseFailureReason::Unknown);
   // Every request and answer as readable lines ("purchase gem02", "gem02 completed", "gem01 failed Cancelled").
   const std::vector<std::string>& Record() const { return record_; }
 
@@ -57,6 +63,8 @@ class LocalPurchases final : public Purchases {
   PurchaseListener listener_;
   std::vector<PendingAnswer> answers_;
   std::optional<std::string> pendingPurchase_;
+  std::optional<PendingAnswer> held_;
+  bool askForEachPurchase_ = false;
   bool initializing_ = false;
   bool ready_ = false;
   std::vector<std::string> record_;

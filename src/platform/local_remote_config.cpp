@@ -1,7 +1,44 @@
 #include "platform/local_remote_config.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
+
+#include "platform/log.h"
+
+void LocalRemoteConfig::LoadConsoleFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return;
+  const std::string name = file.string();
+  std::ifstream in(file, std::ios::binary);
+  if (!in || std::filesystem::is_directory(file, error)) {
+    Log::Warning("[LocalRemoteConfig] " + name + ": cannot be read; the console keeps its values");
+    return;
+  }
+  nlohmann::json values;
+  try {
+    values = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::exception& e) {
+    Log::Warning("[LocalRemoteConfig] " + name + ": not JSON (" + e.what() + "); the console keeps its values");
+    return;
+  }
+  if (!values.is_object()) {
+    Log::Warning("[LocalRemoteConfig] " + name + ": expected an object of key: value, got " + values.dump());
+    return;
+  }
+  for (const auto& [key, value] : values.items()) {
+    if (value.is_string()) {
+      SetValue(key, value.get<std::string>());
+    } else if (value.is_number()) {
+      SetValue(key, value.dump());
+    } else {
+      Log::Warning("[LocalRemoteConfig] " + name + ": field \"" + key + "\": expected text or a number, got " +
+                   value.dump() + "; skipped");
+    }
+  }
+  record_.push_back("console " + name);
+}
 
 void LocalRemoteConfig::Fetch(double cacheAgeSeconds, FetchListener onDone) {
   record_.emplace_back("fetch");

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ class LocalRemoteConfig final : public RemoteConfig {
   void Step(double realDeltaSeconds);
 
   // The server's side.
+  // Puts every entry of a JSON object file ({"ad_interval": 45, "app_ver": "1.0"}; text or number values) on the
+  // console, as if typed there. An absent file changes nothing; a file that cannot be read or is not such an
+  // object, and each entry of another kind, are logged with the file and the key, and skipped.
+  void LoadConsoleFile(const std::filesystem::path& file);
   void SetValue(const std::string& key, std::string value) { server_[key] = std::move(value); }
   void RemoveValue(const std::string& key) { server_.erase(key); }
   // Applies to the next fetch only.

@@ -5,3 +5,8 @@ void LocalServices::Step(double realDeltaSeconds) {
   purchases.Step(realDeltaSeconds);
   remoteConfig.Step(realDeltaSeconds);
 }
+
+void LocalServices::UseDataFolder(const std::filesystem::path& folder) {
+  remoteConfig.LoadConsoleFile(folder / RemoteConsoleFileName);
+  analytics.WriteLinesTo(folder / AnalyticsFileName);
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+
 #include "platform/device_clock.h"
 #include "platform/local_ad_mediation.h"
 #include "platform/local_analytics.h"
@@ -24,6 +26,12 @@ class LocalServices final : public OutsideServices {
   Analytics& AnalyticsService() override { return analytics; }
   RemoteConfig& RemoteConfigService() override { return remoteConfig; }
   void Step(double realDeltaSeconds) override;
+
+  // The stand-ins' files in the installation's data folder: the remote-configuration console the player may edit
+  // (RemoteConsoleFileName, read now) and the analytics events the game sent (AnalyticsFileName, one JSON line each).
+  void UseDataFolder(const std::filesystem::path& folder);
+  static constexpr const char* RemoteConsoleFileName = "remote_config.json";
+  static constexpr const char* AnalyticsFileName = "analytics_events.jsonl";
 
   // Declared first: the services below hold references to it.
   LocalDevice device;

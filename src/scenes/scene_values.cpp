@@ -212,6 +212,11 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   if (values.purchases.gemNum.size() != kFingerPacks) {
     purchases.Fail("gemNum", "expected exactly 5 entries, one per finger pack", &purchases.Raw("gemNum"));
   }
+  values.purchases.appVer = purchases.String("appVer");
+  values.purchases.shopTitle = purchases.String("shopTitle");
+  values.purchases.shopCaption = purchases.String("shopCaption");
+  values.purchases.buyCaption = purchases.String("buyCaption");
+  values.purchases.closeCaption = purchases.String("closeCaption");
 
   const JsonFields sound = file.Group("sound");
   values.sound.bgm = sound.IntList("bgm", 1, 0);

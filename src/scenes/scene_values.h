@@ -168,6 +168,13 @@ struct SceneValues {
   };
   struct Purchases {
     std::vector<std::int32_t> gemNum;  // fingers of "gem00" … "gem04"
+    // This build's version label: saved as the first-launch version, compared with the remote "app_ver".
+    std::string appVer;
+    // The finger shop's wording.
+    std::string shopTitle;
+    std::string shopCaption;
+    std::string buyCaption;
+    std::string closeCaption;
   };
 
   Game game;

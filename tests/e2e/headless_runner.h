@@ -113,7 +113,7 @@ class HeadlessSession {
   }
   // The JSON of the last "dump" printed so far (null before any).
   nlohmann::json LastDump() const {
-    std::istringstream lines(Output());
+    std::istringstream lines(CompleteLines());
     std::string last;
     for (std::string line; std::getline(lines, line);) {
       if (!line.empty() && line.front() == '{') last = line;
@@ -137,8 +137,14 @@ class HeadlessSession {
   }
 
  private:
+  // The output up to its last line break: a dump still being written is not a dump yet.
+  std::string CompleteLines() const {
+    const std::string output = Output();
+    const std::size_t end = output.rfind('\n');
+    return end == std::string::npos ? std::string() : output.substr(0, end + 1);
+  }
   std::size_t Dumps() const {
-    std::istringstream lines(Output());
+    std::istringstream lines(CompleteLines());
     std::size_t count = 0;
     for (std::string line; std::getline(lines, line);) count += !line.empty() && line.front() == '{' ? 1 : 0;
     return count;

@@ -114,6 +114,34 @@ TEST_F(LocalPurchasesTest, ASecondPurchaseWhileOneIsPendingFails) {
   EXPECT_EQ(TakeHeard(), (Lines{"gem00 completed", "gem03 failed AlreadyPending"}));
 }
 
+// With a person at the store, a purchase waits for their answer, however many frames pass; another purchase
+// meanwhile is refused as pending, and an outcome set beforehand (a script's) is not held at all.
+TEST_F(LocalPurchasesTest, APurchaseHeldForThePersonAtTheStoreWaitsForTheirAnswer) {
+  Open();
+  store.SetAskForEachPurchase(true);
+  store.Purchase("gem02");
+  for (int i = 0; i < 5; ++i) store.Step(0.016);
+  EXPECT_EQ(store.HeldPurchase(), "gem02");
+  EXPECT_EQ(store.PriceText("gem02"), "¥980");
+  EXPECT_TRUE(TakeHeard().empty());
+  store.Purchase("gem01");
+  store.Step(0.016);
+  EXPECT_EQ(TakeHeard(), Lines{"gem01 failed AlreadyPending"});
+  store.AnswerHeld(PurchaseOutcome::Failed, PurchaseFailureReason::Cancelled);
+  EXPECT_FALSE(store.HeldPurchase().has_value());
+  store.Step(0.016);
+  EXPECT_EQ(TakeHeard(), Lines{"gem02 failed Cancelled"});
+  store.Purchase("gem02");
+  store.Step(0.016);
+  store.AnswerHeld(PurchaseOutcome::Completed);
+  store.Step(0.016);
+  EXPECT_EQ(TakeHeard(), Lines{"gem02 completed"});
+  store.SetNextOutcome("gem04", PurchaseOutcome::Completed);
+  store.Purchase("gem04");
+  store.Step(0.016);
+  EXPECT_EQ(TakeHeard(), Lines{"gem04 completed"});
+}
+
 TEST(Purchases, ReasonNamesReadBack) {
   for (PurchaseFailureReason reason :
        {PurchaseFailureReason::StoreUnavailable, PurchaseFailureReason::ProductUnavailable,

@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include "frontends/sdl/font_library.h"
+#include "frontends/sdl/local_store_sheet.h"
 #include "frontends/sdl/scene_capture.h"
 #include "frontends/sdl/sdl_game_audio.h"
 #include "frontends/sdl/ad_sheet_overlay.h"
@@ -240,9 +241,13 @@ int PlayInWindow(const CommandLine& line, int width, int height, Clock::time_poi
     // The local stand-ins for the outside services until the real ones exist: the network from the system's
     // interfaces, the advertisements as sheets over the game, closed by hand.
     auto services = std::make_unique<LocalServices>(engine.deviceClock());
+    services->UseDataFolder(engine.dataFolder());
+    LocalPurchases& store = services->purchases;
     network = std::make_unique<SystemNetwork>(services->device, line.offline);
     sheets = std::make_unique<AdSheetOverlay>(services->ads);
     engine.SetServices(std::move(services));
+    // No real store behind the window: a sheet of our own asks the person at the keyboard how each purchase ends.
+    LocalStoreSheet::Install(engine, store);
     engine.SetSpriteSizeLookup([catalogue](const std::string& name) { return catalogue->NaturalSize(name); });
     // A desktop window has no notch or rounded corners: all of it is safe.
     engine.screen().SetSafeArea({0.0f, 0.0f, Screen::LogicalSize.x, Screen::LogicalSize.y});

@@ -9,6 +9,7 @@
 #include "scenes/main/effects_panel.h"
 #include "scenes/main/fade_panel.h"
 #include "scenes/main/gift_panel.h"
+#include "scenes/main/gem_shop_panel.h"
 #include "scenes/main/goods_dialog_panel.h"
 #include "scenes/main/header_panel.h"
 #include "scenes/main/hunting_place_panel.h"
@@ -58,6 +59,7 @@ constexpr PanelBuilder kPanels[] = {
     &ShoppersPanel::WireDialogs,
     &ShopPanel::Build,
     &GiftPanel::BuildDialogs,
+    &GemShopPanel::Build,
     &SettingsPanel::Build,
     &EffectsPanel::Build,
     &PreInterPanel::Build,

@@ -21,6 +21,8 @@
 #include "scenes/game_content.h"
 #include "scenes/main/bag_cell_template.h"
 #include "scenes/main/main_start_order.h"
+#include "services/analytics_manager.h"
+#include "services/purchase_manager.h"
 #include "state/cocos_user_check.h"
 #include "state/game_manager.h"
 #include "state/player_parameter.h"
@@ -47,11 +49,16 @@ GameObject& MainSystem::Build(Scene& scene, const GameContent& content) {
   AddManager<SceneController>(system, MainManager::SceneController);
   AddManager<CocosUserCheck>(system, MainManager::CocosUserCheck);
   AddManager<InputManager>(system, MainManager::InputManager);
+  // The analytics live for the whole app on a root of their own, like the ads (the copy a reload brings goes).
+  auto& analytics = scene.CreateRoot("Analytics").AddComponent<AnalyticsManager>();
+  analytics.SetExecutionOrder(MainStartOrder::Of(MainManager::AnalyticsManager));
+  analytics.APP_VER = content.values.purchases.appVer;
   AdSystem::Build(scene, content,
                   {MainStartOrder::Of(MainManager::AdManager), MainStartOrder::Of(MainManager::BannerAdManager),
                    MainStartOrder::Of(MainManager::RectanAdManager), MainStartOrder::Of(MainManager::InsteAdManager),
                    MainStartOrder::Of(MainManager::RewardAdManager)});
   AddManager<PreInterManager>(system, MainManager::PreInterManager);
+  AddManager<PurchaseManager>(system, MainManager::PurchaseManager).gemNum = content.values.purchases.gemNum;
   auto& sound = AddManager<SoundManager>(system, MainManager::SoundManager);
   sound.bgm.assign(content.values.sound.bgm.begin(), content.values.sound.bgm.end());
   sound.se.assign(content.values.sound.se.begin(), content.values.sound.se.end());
