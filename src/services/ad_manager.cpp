@@ -11,6 +11,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/scene_manager.h"
+#include "services/analytics_manager.h"
 #include "services/banner_ad_manager.h"
 #include "services/inste_ad_manager.h"
 #include "services/no_internet_pnl_ctrl.h"
@@ -112,12 +113,12 @@ void AdManager::CheckInternet() {
   if (noInternetPnl != nullptr) noInternetPnl->showPnl();
 }
 
-// The click is reported to analytics (logInterClick) once the game has its analytics manager: leaving the app
-// while an interstitial is up is how its click shows.
+// Leaving the app while an interstitial is up is how its click shows: analytics hears of it.
 void AdManager::OnAppFocus(bool focused) {
   Tagged(focused ? "フォーカスを得ました" : "フォーカスを失いました");
   if (!focused && insteManager != nullptr && insteManager->IsDisplayed) {
     Tagged("インタースティシャル表示中にフォーカスを失いました");
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance(); analytics != nullptr) analytics->logInterClick();
   }
 }
 
@@ -145,9 +146,9 @@ void AdManager::ShowRewardedAd(std::function<void()> rewardCallback) {
   if (rewardManager != nullptr) rewardManager->ShowRewardedAd();
 }
 
-// The rewarded impression is reported to analytics (logRewardImp) once the game has its analytics manager.
 void AdManager::OnRewarded() {
   Tagged("OnRewarded called.");
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance(); analytics != nullptr) analytics->logRewardImp();
   if (!callback) return;
   // Taken out first: the payout may ask for the next video, whose callback must survive this one.
   std::function<void()> payout = std::exchange(callback, nullptr);

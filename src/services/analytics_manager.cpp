@@ -29,23 +29,6 @@ std::string Joined(const std::vector<std::string>& keys) {
 
 void AnalyticsManager::OnSingletonCreate() { gameObject().KeepAcrossLoads(); }
 
-std::optional<float> AnalyticsManager::ParseInterval(const std::string& text) {
-  // Plain decimals only: a sign, an exponent, hexadecimal, inf or nan from a console typo set no pause.
-  if (text.empty()) return std::nullopt;
-  bool point = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '.' && !point && i > 0 && i + 1 < text.size()) {
-      point = true;
-    } else if (c < '0' || c > '9') {
-      return std::nullopt;
-    }
-  }
-  const double value = std::strtod(text.c_str(), nullptr);
-  if (!std::isfinite(value) || value > 1.0e7) return std::nullopt;
-  return static_cast<float>(value);
-}
-
 void AnalyticsManager::OnStart() {
   if (SaveStore::GetString(NewUserKey).empty()) SaveStore::SetString(NewUserKey, APP_VER);
   float pause = 20.0F;
@@ -96,15 +79,8 @@ void AnalyticsManager::OnFetchDone(RemoteFetchEnd end) {
 }
 
 void AnalyticsManager::ApplyAdInterval(RemoteConfig& remote) {
-  const std::string text = remote.Value(ad_interval_key);
-  const std::optional<float> pause = ParseInterval(text);
-  if (!pause) {
-    Log::Warning("[RemoteConfig] ad_interval: \"" + text +
-                 "\" is not a number of seconds of zero or more; the interstitial pause stays as it is");
-    return;
-  }
-  Log::Info("[RemoteConfig] ad_interval:" + Number(*pause));
-  if (AdManager* ads = AdManager::Instance(); ads != nullptr) ads->insteInterval = *pause;
+  // The advertisement manager owns the pause and decides which texts are a number of seconds.
+  if (AdManager* ads = AdManager::Instance(); ads != nullptr) ads->ApplyRemoteInsteInterval(remote.Value(ad_interval_key));
 }
 
 void AnalyticsManager::ActivateLogging() {

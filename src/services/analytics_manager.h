@@ -31,8 +31,6 @@ class AnalyticsManager : public SingletonComponent<AnalyticsManager> {
   void ActivateLogging();
   bool RemoteConfigIsReady() const { return remoteConfigIsReady; }
 
-  // The pause in seconds a remote text stands for; nothing for text that is not a finite number of zero or more.
-  static std::optional<float> ParseInterval(const std::string& text);
 
  protected:
   void OnSingletonCreate() override;

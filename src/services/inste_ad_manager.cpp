@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "services/ad_manager.h"
+#include "services/analytics_manager.h"
 #include "services/ad_retry.h"
 
 void InsteAdManager::InitializeInterstitialAds() {
@@ -18,7 +19,6 @@ void InsteAdManager::LoadInterstitial() {
   engine().ads().Load(AdFormat::Interstitial, interstitialAdUnitId);
 }
 
-// The impression goes to analytics (logInterImp) once the game has its analytics manager.
 void InsteAdManager::ShowInterstitial() {
   AdMediation& service = engine().ads();
   if (!service.IsReady(AdFormat::Interstitial)) {
@@ -27,6 +27,7 @@ void InsteAdManager::ShowInterstitial() {
   }
   service.Show(AdFormat::Interstitial);
   IsDisplayed = true;
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance(); analytics != nullptr) analytics->logInterImp();
 }
 
 void InsteAdManager::OnAdEvent(const AdEvent& event) {

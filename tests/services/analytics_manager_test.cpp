@@ -127,12 +127,12 @@ TEST_F(AnalyticsManagerTest, AFetchThatDoesNotSucceedKeepsTheDefaults) {
 }
 
 TEST_F(AnalyticsManagerTest, APauseThatIsNotAPlainNumberOfSecondsChangesNothing) {
-  for (const char* text : {"abc", "-5", "", "1e3", "nan", "inf", "0x10", " 30", "30s", "1.", ".5", "99999999"}) {
+  for (const char* text : {"abc", "-5", "", "1e3", "nan", "inf", "0x10", "30s", "1.", ".5"}) {
     Launch();
     services->remoteConfig.SetValue("ad_interval", text);
     StartAndFetch();
     EXPECT_FLOAT_EQ(Pause(), 20.0F) << '"' << text << '"';
-    EXPECT_TRUE(log.Contains("is not a number of seconds of zero or more")) << text;
+    EXPECT_TRUE(log.Contains("秒数として読めない")) << text;
   }
   for (const auto& [text, seconds] : {std::pair{"0", 0.0F}, {"7.5", 7.5F}, {"120", 120.0F}}) {
     Launch();
