@@ -28,6 +28,7 @@
 #include "state/player_parameter.h"
 #include "story/story_character.h"
 #include "story/story_manager.h"
+#include "tutorial/tutrial_manager.h"
 
 namespace {
 
@@ -179,6 +180,14 @@ Json SoundJson(const SoundManager& sound) {
   return j;
 }
 
+Json TutorialJson(const TutrialManager& tutorial) {
+  static constexpr const char* kLessons[] = {nullptr, "Toritate", "Hanbai", "GozaTuika", "Story"};
+  Json j;
+  const int lesson = tutorial.RunningLesson();
+  j["lesson"] = lesson > 0 && lesson < 5 ? Json(kLessons[lesson]) : Json(nullptr);
+  return j;
+}
+
 }  // namespace
 
 std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& scenes) {
@@ -196,5 +205,6 @@ std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& sc
   if (const StoryManager* story = Manager<StoryManager>(scenes)) game["story"] = StoryJson(*story);
   if (const DialogManager* dialogs = Manager<DialogManager>(scenes)) game["announcements"] = AnnouncementsJson(*dialogs);
   if (const SoundManager* sound = Manager<SoundManager>(scenes)) game["sound"] = SoundJson(*sound);
+  if (const TutrialManager* tutorial = Manager<TutrialManager>(scenes)) game["tutorial"] = TutorialJson(*tutorial);
   return game;
 }

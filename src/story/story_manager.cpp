@@ -10,6 +10,7 @@
 #include "state/save_store.h"
 #include "state/saved_date_time.h"
 #include "story/story_character.h"
+#include "tutorial/tutrial_manager.h"
 
 namespace {
 
@@ -84,8 +85,7 @@ void StoryManager::LoadNextStoryCharactor() {
   storyCharacter->Initialize();
   SetVisitorShown(true);
   if (tutrialNum == kTutrialNumOfStoryLesson) {
-    // The tutorial's story lesson would start here; the lessons are not in the game yet.
-    Log::Info("StoryManager: the first visitor came; the tutorial has no story lesson to start yet");
+    if (TutrialManager* tutorial = TutrialManager::Instance(); tutorial != nullptr) tutorial->Story();
   }
 }
 

@@ -21,6 +21,7 @@
 #include "scenes/main/shoppers_panel.h"
 #include "scenes/main/story_panel.h"
 #include "scenes/main/tab_bar_panel.h"
+#include "scenes/main/tutorial_panel.h"
 #include "scenes/main/visitor_panel.h"
 
 namespace {
@@ -53,6 +54,7 @@ constexpr PanelBuilder kPanels[] = {
     &ShoppersPanel::WireDialogs,
     &ShopPanel::Build,
     &SettingsPanel::Build,
+    &TutorialPanel::Build,
     &EffectsPanel::Build,
     &FadePanel::Build,
 };
