@@ -9,15 +9,16 @@
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
-#include "platform/template_library.h"
 #include "scenes/main/dialog_window.h"
 #include "scenes/main/main_build_context.h"
-#include "scenes/main/one_button_dialog_template.h"
 #include "scenes/ui_builder.h"
 #include "tutorial/tutrial_dialog.h"
 #include "tutorial/tutrial_manager.h"
 
 namespace {
+
+constexpr Vec2 kMessagePanel{640, 380};
+constexpr Vec2 kMessagePosition{0, 240};
 
 GameObject& Object(const MainBuildContext& context, const std::string& path) {
   GameObject* object = context.safeArea.Find(path);
@@ -48,18 +49,21 @@ ObjectHandle<GameObject> Arrow(GameObject& parent, const char* name) {
 void TutorialPanel::Build(const MainBuildContext& context) {
   auto& tutorial = context.Manager<TutrialManager>();
 
+  // A message, not a question: a smaller window in the upper half, clear of the tab bar and the controls a lesson
+  // points at below it, with the screen in sight behind it, undimmed. What may be touched meanwhile is decided by
+  // the lessons' touch areas, which leaves the developer's row reachable on a fresh installation.
   GameObject& dialogs = Object(context, "Dialogs");
-  GameObject* window = context.templates.Instantiate(OneButtonDialogTemplate::Name, dialogs);
-  if (window == nullptr) throw std::logic_error("the tutorial needs the template \"OneButtonDialog\"");
-  window->SetName("TutrialDialog");
-  // A message, not a question: the screen stays in sight behind it, undimmed. What may be touched meanwhile is
-  // decided by the lessons' touch areas, which leaves the developer's row reachable on a fresh installation.
-  if (Image* backdrop = window->GetComponent<Image>(); backdrop != nullptr) {
+  GameObject& window = DialogWindow::BuildFrame(dialogs, "TutrialDialog", kMessagePanel);
+  if (Image* backdrop = window.GetComponent<Image>(); backdrop != nullptr) {
     backdrop->raycastTarget = false;
     backdrop->color = Color::White().WithAlpha(0.0f);
   }
-  auto& dialog = window->AddComponent<TutrialDialog>();
-  DialogWindow::Attach(context, *window, dialog, {"Panel/OkButton"}, DialogWindow::CloseEnd::Inactivate);
+  GameObject& panel = *window.FindChild("Panel");
+  panel.localPosition = kMessagePosition;
+  DialogWindow::PlaceBody(panel, kMessagePanel, 40);
+  UiBuilder::CaptionButton(panel, "OkButton", "OK", "ui_button_primary", {0.5f, 0.0f}, {240, 96}, {0, 80});
+  auto& dialog = window.AddComponent<TutrialDialog>();
+  DialogWindow::Attach(context, window, dialog, {"Panel/OkButton"}, DialogWindow::CloseEnd::Inactivate);
   tutorial.tutrialDialog = &dialog;
 
   // Both arrows wait on the tutorial's own layer until a lesson puts one on a control; above every screen.
