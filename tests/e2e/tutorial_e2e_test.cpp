@@ -4,6 +4,7 @@
 #include <string>
 
 #include "e2e/headless_runner.h"
+#include "platform/settings_store.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -153,4 +154,29 @@ TEST(TutorialEndToEnd, QuittingAfterTheCollectionLessonReplaysTheTutorialFromThe
   EXPECT_EQ(back["game"]["tutorial"]["lesson"], "Toritate");
   EXPECT_EQ(back["game"]["player"]["gem"], 10);
   EXPECT_TRUE(back["game"]["belongings"].empty());
+}
+
+// A player who left with the mats lesson done comes back to normal play with only the visitor's lesson to come:
+// no message waits at the start, and while that lesson waits for the visitor the fever button and the tabs refuse.
+TEST(TutorialEndToEnd, AfterTheMatsLessonOnlyTheVisitorsLessonIsLeft) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  {
+    SettingsStore played(data / "settings.json");
+    played.SetInt("tutrialNum", 3);
+  }
+  const std::string script = kOpenMain + "dump\nclock +901\n" + Tab("Shop") + Tab("Sale") + "wait 2.5\n" +
+                             Tap(kSale + "FeverButton") + Tap(kSafeArea + "Tabs/Shop") + Read() +
+                             Tap(kSale + "StoryCharacter") + "wait 1.5\ndump\n";
+  const HeadlessRun run = RunHeadless(data, script);
+  ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+  ASSERT_EQ(run.dumps.size(), 3u);
+  EXPECT_TRUE(run.dumps[0]["game"]["tutorial"]["lesson"].is_null());
+  EXPECT_FALSE(DialogUp(run.dumps[0], "TutrialDialog"));
+  const nlohmann::json& lesson = run.dumps[1];
+  EXPECT_EQ(Text(lesson, kMessage), "ん？何か話しかけて欲しそうな\nやつがいるな。");
+  EXPECT_FALSE(DialogUp(lesson, "YesNoDialog")) << "the fever button refuses during the visitor's lesson";
+  EXPECT_FALSE(lesson["texts"].contains(kSafeArea + "Screens/Shop/Banner/Title")) << "so do the tabs";
+  EXPECT_EQ(Progress(run.dumps[2]), 4);
 }
