@@ -16,6 +16,7 @@ player() { local d; d=$(fresh "$1"); cp -r docs/examples/player-data/. "$d"; ech
 d=$(fresh migration); : > "$d/jsb.sqlite"
 "$game" --data-dir "$d" --script docs/examples/migration-notice.txt --screenshot "$out/migration-notice.png"
 "$game" --data-dir "$(fresh tabs)" --script docs/examples/tabs.txt --screenshot "$out/tabs.png"
+"$game" --data-dir "$(fresh tutorial)" --script docs/examples/tutorial.txt --screenshot "$out/tutorial.png"
 for name in market collection belongings fever coin-flight library; do
   "$game" --data-dir "$(player "$name")" --seed 3 --script "docs/examples/$name.txt" --screenshot "$out/$name.png"
 done

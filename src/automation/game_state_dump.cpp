@@ -41,6 +41,7 @@
 #include "story/story_character.h"
 #include "story/story_manager.h"
 #include "tutorial/tab_panel_manager.h"
+#include "tutorial/tutrial_manager.h"
 
 namespace {
 
@@ -247,6 +248,14 @@ Json RemoteJson(const AnalyticsManager& analytics, const SceneManager& scenes) {
   return j;
 }
 
+Json TutorialJson(const TutrialManager& tutorial) {
+  static constexpr const char* kLessons[] = {nullptr, "Toritate", "Hanbai", "GozaTuika", "Story"};
+  Json j;
+  const int lesson = tutorial.RunningLesson();
+  j["lesson"] = lesson > 0 && lesson < 5 ? Json(kLessons[lesson]) : Json(nullptr);
+  return j;
+}
+
 }  // namespace
 
 std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& scenes) {
@@ -271,5 +280,6 @@ std::optional<nlohmann::ordered_json> GameStateDump::Read(const SceneManager& sc
   if (const AnalyticsManager* analytics = Manager<AnalyticsManager>(scenes)) {
     game["remote"] = RemoteJson(*analytics, scenes);
   }
+  if (const TutrialManager* tutorial = Manager<TutrialManager>(scenes)) game["tutorial"] = TutorialJson(*tutorial);
   return game;
 }

@@ -40,7 +40,12 @@ void BackgroundManager::OnStart() {
 void BackgroundManager::OnAppPause(bool paused) {
   if (paused) {
     SavelastOnAppTime();
-  } else {
+    return;
+  }
+  // While the lessons run the way back settles nothing: no time away is sold off the mat the selling lesson waits
+  // on, and the countdown the collection lesson holds still is not restarted from its start (it would run out at
+  // once and take away the skip button the lesson points at).
+  if (const TutrialManager* tutorial = TutrialManager::Instance(); tutorial == nullptr || !tutorial->isTutrial()) {
     LoadElapsedSecond();
     Resume();
   }

@@ -27,6 +27,7 @@
 #include "story/story_order.h"
 #include "story/story_script.h"
 #include "story/story_scripts.h"
+#include "tutorial/tutrial_manager.h"
 
 namespace {
 
@@ -119,8 +120,7 @@ void StoryManager::LoadNextStoryCharactor() {
   storyCharacter->Initialize();
   SetVisitorShown(true);
   if (tutrialNum == kTutrialNumOfStoryLesson) {
-    // The tutorial's story lesson would start here; the lessons are not in the game yet.
-    Log::Info("StoryManager: the first visitor came; the tutorial has no story lesson to start yet");
+    if (TutrialManager* tutorial = TutrialManager::Instance(); tutorial != nullptr) tutorial->Story();
   }
 }
 

@@ -27,6 +27,7 @@
 #include "scenes/main/main_start_order.h"
 #include "scenes/main/main_templates.h"
 #include "state/for_cocos_user_dialog.h"
+#include "state/save_file.h"
 #include "state/save_store.h"
 #include "support/scratch_folder.h"
 #include "tutorial/tutrial_manager.h"
@@ -45,12 +46,19 @@ class MainSceneTest : public ::testing::Test {
   void SetUp() override {
     store_ = std::make_unique<SettingsStore>(folder_ / "settings.json");
     SaveStore::Use(store_.get());
+    // A player past the tutorial, whose start reads the save file: the lessons would otherwise hold every tab and
+    // put their message on top.
+    SaveStore::SetInt("tutrialNum", 4);
+    SaveFile::Configure(folder_.Path(), "Zem", "yamikin");
     engine.SetDataFolder(folder_.Path());
     engine.scenes().Register(MainScene::Name, [](Scene& scene) { MainScene::Build(scene, *content_, true); });
     engine.scenes().LoadSceneNow(MainScene::Name);
     engine.Step(1.0 / 60);
   }
-  void TearDown() override { SaveStore::Use(nullptr); }
+  void TearDown() override {
+    SaveFile::Release();
+    SaveStore::Use(nullptr);
+  }
 
   // The scene's own decision lines (the advertisements set up, an empty announcement queue) are fine; a warning or
   // an error is a fault of the scene.

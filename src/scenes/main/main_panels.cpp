@@ -24,6 +24,7 @@
 #include "scenes/main/shoppers_panel.h"
 #include "scenes/main/story_panel.h"
 #include "scenes/main/tab_bar_panel.h"
+#include "scenes/main/tutorial_panel.h"
 #include "scenes/main/visitor_panel.h"
 
 namespace {
@@ -61,6 +62,7 @@ constexpr PanelBuilder kPanels[] = {
     &GiftPanel::BuildDialogs,
     &GemShopPanel::Build,
     &SettingsPanel::Build,
+    &TutorialPanel::Build,
     &EffectsPanel::Build,
     &PreInterPanel::Build,
     &FadePanel::Build,
