@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/toggle.h"
 #include "platform/wait.h"
+#include "services/reward_ad_button.h"
 #include "state/for_cocos_user_dialog.h"
 #include "state/save_store.h"
 #include "tutorial/tab_panel_manager.h"
@@ -60,8 +61,9 @@ void TutrialManager::OnStart() {
 }
 
 void TutrialManager::SetShownInTutorial(bool shown) {
-  // The money bag and the gift box join these once their buttons are in the game.
   if (FeverBtn != nullptr) FeverBtn->SetActive(shown);
+  if (giftBox != nullptr) giftBox->SetActive(shown);
+  if (moneyBag != nullptr) moneyBag->SetActive(shown);
 }
 
 void TutrialManager::SetCantTapImages(bool takes) {

@@ -13,6 +13,7 @@ class Button;
 class ForCocosUserDialog;
 class GameObject;
 class Image;
+class RewardAdButton;
 class TutrialDialog;
 
 // The first-run tutorial. While its saved progress "tutrialNum" is below 3 the rest of the game runs in tutorial
@@ -47,6 +48,8 @@ class TutrialManager : public SingletonComponent<TutrialManager> {
   Image* gozaImage = nullptr;
   Image* gozaImage2 = nullptr;
   GameObject* FeverBtn = nullptr;
+  RewardAdButton* giftBox = nullptr;
+  RewardAdButton* moneyBag = nullptr;
   ForCocosUserDialog* forCocosUserDialog = nullptr;
 
   static constexpr std::size_t kStoryLessonImage = 6;

@@ -113,6 +113,10 @@ TEST(TutorialEndToEnd, AFreshInstallationIsWalkedThroughEveryLessonIntoNormalPla
   const nlohmann::json& laid = next();
   EXPECT_EQ(Text(laid, kMessage), "これでよし。\n \n…お、さっそく客がきたようだ。");
   EXPECT_EQ(laid["game"]["mats"][0]["count"], 2);
+  for (const auto& [path, text] : laid["texts"].items()) {
+    EXPECT_EQ(path.rfind(kSale + "GiftBox", 0), std::string::npos) << "the gift box is hidden in the lessons";
+    EXPECT_EQ(path.rfind(kSale + "MoneyBag", 0), std::string::npos) << "the money bag is hidden in the lessons";
+  }
   const nlohmann::json& sold = next();
   EXPECT_EQ(Text(sold, kMessage), "よし、売れたぜ。\n「取り立てて闇市場で売る」\n \nお金を稼ぐのなんて簡単だな。");
   EXPECT_EQ(sold["game"]["mats"][0]["count"], 1) << "one shopper, one sale; nothing sold for the time away";
@@ -138,6 +142,8 @@ TEST(TutorialEndToEnd, AFreshInstallationIsWalkedThroughEveryLessonIntoNormalPla
   EXPECT_GT(after["game"]["shoppers"]["count"].get<int>(), 0);
   EXPECT_TRUE(after["game"]["tutorial"]["lesson"].is_null());
   EXPECT_EQ(Listed(run, kSale + "FeverButton"), "shown");
+  EXPECT_EQ(Listed(run, kSale + "GiftBox"), "shown");
+  EXPECT_EQ(Listed(run, kSale + "MoneyBag"), "shown");
 }
 
 // A player who quits after the first lesson starts it again from its first words, with the counters back at their

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/area_select_dialog.h"
+#include "market/money_bag.h"
 #include "market/shopping_item_button.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
@@ -12,6 +13,7 @@
 #include "scenes/main/dialog_window.h"
 #include "scenes/main/main_build_context.h"
 #include "scenes/ui_builder.h"
+#include "services/gift_box.h"
 #include "tutorial/tutrial_dialog.h"
 #include "tutorial/tutrial_manager.h"
 
@@ -112,6 +114,8 @@ void TutorialPanel::Build(const MainBuildContext& context) {
   tutorial.storyCharacterTop = &top;
 
   tutorial.FeverBtn = &Object(context, "Screens/Sale/FeverButton");
+  tutorial.giftBox = Object(context, "Screens/Sale/GiftBox").GetComponent<GiftBox>();
+  tutorial.moneyBag = Object(context, "Screens/Sale/MoneyBag").GetComponent<MoneyBag>();
   // What a new player could wander off into while a lesson waits for one control. The last one is the fever
   // button: the visitor's lesson switches it off again, for a player who comes back with the mats lesson done.
   tutorial.cantTapButtonImages = {
