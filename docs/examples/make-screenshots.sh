@@ -17,7 +17,7 @@ d=$(fresh migration); : > "$d/jsb.sqlite"
 "$game" --data-dir "$d" --script docs/examples/migration-notice.txt --screenshot "$out/migration-notice.png"
 "$game" --data-dir "$(fresh tabs)" --script docs/examples/tabs.txt --screenshot "$out/tabs.png"
 "$game" --data-dir "$(fresh tutorial)" --script docs/examples/tutorial.txt --screenshot "$out/tutorial.png"
-for name in market collection belongings fever coin-flight library; do
+for name in market collection belongings fever coin-flight library story; do
   "$game" --data-dir "$(player "$name")" --seed 3 --script "docs/examples/$name.txt" --screenshot "$out/$name.png"
 done
 d=$(fresh shop); cp docs/examples/shop-settings.json "$d/settings.json"
