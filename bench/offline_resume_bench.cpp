@@ -12,9 +12,11 @@
 
 #include "catalogue/item_manager.h"
 #include "goals/dialog_manager.h"
+#include "goals/reward_dialog.h"
 #include "market/sale_box_manager.h"
 #include "market/sale_dialog.h"
 #include "market/shopper_manager.h"
+#include "platform/button.h"
 #include "platform/date_time.h"
 #include "platform/device_clock.h"
 #include "platform/engine.h"
@@ -90,7 +92,13 @@ class AwayMarket {
   // Untimed: the state before the first time away, then the app in the background and the clock moved on.
   void GoAway() {
     DialogManager& dialogs = *DialogManager::Instance();
-    if (dialogs.saleDialog != nullptr) dialogs.saleDialog->Inactivate();
+    // The last return's sum is taken as a player takes it (the record stays stored until its coins land), and the
+    // reward that comes up after it is closed.
+    if (SaleDialog* sale = dialogs.saleDialog; sale != nullptr && sale->IsSettling()) {
+      if (sale->buttons.size() > 1 && sale->buttons[1] != nullptr) sale->buttons[1]->SimulatePress();
+      for (int frame = 0; frame < 600 && sale->IsSettling(); ++frame) engine_.Step(kFrame);
+    }
+    if (dialogs.rewardDialog != nullptr) dialogs.rewardDialog->Inactivate();
     for (std::size_t i = 0; i < dialogs.rewardQueue.size(); ++i) SaveFile::Remove(DialogManager::RewardQueueKey(i));
     dialogs.rewardQueue.clear();
     SaveFile::Save();
