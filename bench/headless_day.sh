@@ -27,8 +27,7 @@ main=Main/Canvas/SafeArea
   echo "release"
   for ((n = 0; n < collections; ++n)); do
     echo "click $main/Tabs/Hunting"
-    # Taking the result brings the districts back.
-    if ((n > 0)); then printf 'press %s\nrelease\n' "$main/Screens/Hunting/Collection/Completed/GetItemButton"; fi
+    # The tab change takes the waiting result into the belongings and brings the districts back.
     echo "wait 0.5"
     echo "click $main/Screens/Hunting/HuntingPlace/List/Content/Area0"
     echo "wait 0.5"
@@ -45,10 +44,14 @@ main=Main/Canvas/SafeArea
   done
 } >"$work/day.txt"
 
-cat >"$work/settings.json" <<'EOF'
+# Every sales goal's reward already granted: an announcement would hold the script's taps on the tab bar.
+rewarded=$(seq -s, 0 95)
+cat >"$work/settings.json" <<EOF
 {
 "saleBoxNum": {"t":"int","v":6},
-"tutrialNum": {"t":"int","v":4}
+"tutrialNum": {"t":"int","v":4},
+"reviewed": {"t":"int","v":1},
+"rewardedItemList": {"t":"string","v":"{\\"list\\":[$rewarded]}"}
 }
 EOF
 fresh="rm -rf '$work/data' && mkdir -m 700 '$work/data' && cp '$work/settings.json' '$work/data/'"
