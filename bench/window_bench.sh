@@ -91,10 +91,12 @@ echo "steady frame (software renderer, 720x1280, unpaced):"
 fever=$(mktemp -d)
 trap 'rm -rf "$data" "$fever"' EXIT
 mkdir -m 700 "$fever/seed"
-cat >"$fever/seed/settings.json" <<'SETTINGS'
+cat >"$fever/seed/settings.json" <<SETTINGS
 {
 "saleBoxNum": {"t":"int","v":6},
-"tutrialNum": {"t":"int","v":4}
+"tutrialNum": {"t":"int","v":4},
+"reviewed": {"t":"int","v":1},
+"rewardedItemList": {"t":"string","v":"{\"list\":[$(seq -s, 0 95)]}"}
 }
 SETTINGS
 cat >"$fever/seed/Kurogane Works.yamikin.savedata.json" <<'SAVE'
