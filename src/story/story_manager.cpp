@@ -92,6 +92,13 @@ void StoryManager::LoadLastClearTime() {
   lastClearTime = SaveStore::HasKey(LastClearTimeKey)
                       ? SavedDateTime::FromText(SaveStore::GetString(LastClearTimeKey), now)
                       : now.TruncatedToSeconds();
+  // A clock set back leaves the clear in the future; counted as now, the visitor waits one cooldown at most
+  // instead of until the clock catches up again.
+  if (lastClearTime > now) {
+    Log::Warning("StoryManager: \"" + std::string(LastClearTimeKey) + "\" " + SavedDateTime::ToText(lastClearTime) +
+                 " lies after the device's clock; counted as now");
+    lastClearTime = now.TruncatedToSeconds();
+  }
   UpdateLastClearTime();
 }
 

@@ -92,8 +92,9 @@ TEST_F(StoryTest, TheAppearanceCheckShowsTheNextCharacterOnlyOnceTheTutorialAndT
     if (c.logged[0] != '\0') {
       EXPECT_TRUE(log_.Contains(c.logged));
     }
-    // The check writes the clear time back, a new player's as the current time.
-    EXPECT_EQ(Stored(StoryManager::LastClearTimeKey), c.secondsAgo ? TextAgo(*c.secondsAgo) : std::string(kNow));
+    // The check writes the clear time back, a new player's and a future one as the current time.
+    const bool storedKept = c.secondsAgo && *c.secondsAgo >= 0;
+    EXPECT_EQ(Stored(StoryManager::LastClearTimeKey), storedKept ? TextAgo(*c.secondsAgo) : std::string(kNow));
   }
 }
 
@@ -129,6 +130,24 @@ TEST_F(StoryTest, TheMarketTabComingOnRunsTheCheckAndAClearStartsTheNextCooldown
   EXPECT_TRUE(Visitor().activeSelf());
   EXPECT_EQ(VisitorCharacter().characterName, CharacterName::たくみ);
   EXPECT_EQ(Stored(StoryManager::LastClearTimeKey), "2026/01/01 08:52:40");
+}
+
+// A clock set back a day leaves the stored clear in the future: it counts as now, so the visitor comes one
+// cooldown later rather than a day and a cooldown later.
+TEST_F(StoryTest, AClearTimeAfterTheDevicesClockCountsAsNowSoTheWaitIsOneCooldownAtMost) {
+  StartWith(4, 0, -86400.0);
+  EXPECT_FALSE(Visitor().activeSelf());
+  EXPECT_EQ(Stored(StoryManager::LastClearTimeKey), kNow);
+  EXPECT_TRUE(log_.Contains("lastClearTime"));
+  engine.deviceClock().Advance(900);
+  SwitchTo(TabPanelManager::kHuntingTab);
+  SwitchTo(TabPanelManager::kSaleTab);
+  EXPECT_FALSE(Visitor().activeSelf()) << "exactly one cooldown: still away";
+  engine.deviceClock().Advance(1);
+  SwitchTo(TabPanelManager::kHuntingTab);
+  SwitchTo(TabPanelManager::kSaleTab);
+  EXPECT_TRUE(Visitor().activeSelf());
+  EXPECT_EQ(VisitorCharacter().characterName, CharacterName::まゆみ);
 }
 
 // A character's cleared episodes are its visits among the first `wholeStoryNum` of the order.
