@@ -58,7 +58,7 @@ TimedTask ShopperManager::ShopperTask() {
   }
 }
 
-int ShopperManager::PickShopperIndex(CharacterName visiting) {
+int ShopperManager::PickShopperIndex(CharacterName visiting, CharacterName worn) {
   const ShopperDataBase* catalogue = ShopperDataBaseInUse();
   if (catalogue == nullptr || catalogue->ShopperLists().empty()) return -1;
   const auto size = catalogue->ShopperLists().size();
@@ -70,7 +70,11 @@ int ShopperManager::PickShopperIndex(CharacterName visiting) {
   for (std::int32_t& count : CountToSameShopperList) --count;
   if (eligible.empty()) return -1;  // only a catalogue of fewer than two entries gets here
   int pick = eligible[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(eligible.size())))];
-  if (visiting != CharacterName::Null && pick == catalogue->FindIndex(visiting)) {
+  // Both the visitor's character and the looks it wears stay out of the crowd: during まゆみ's last visit the late
+  // catalogue holds her twice, and neither of her may pass by beside the visitor.
+  const bool taken = (visiting != CharacterName::Null && pick == catalogue->FindIndex(visiting)) ||
+                     (worn != CharacterName::Null && pick == catalogue->FindIndex(worn));
+  if (taken) {
     pick = engine().random().Range(0, 2) == 0 ? kStandInA : kStandInB;
     if (static_cast<std::size_t>(pick) >= size) pick = static_cast<int>(size) - 1;
   }
@@ -83,7 +87,9 @@ void ShopperManager::GenerateShopper() {
     Log::Error("ShopperManager: no shopperParent, no shopper comes");
     return;
   }
-  const int pick = PickShopperIndex(_storyCharacter != nullptr ? _storyCharacter->characterName : CharacterName::Null);
+  const int pick = _storyCharacter != nullptr
+                       ? PickShopperIndex(_storyCharacter->characterName, _storyCharacter->wornLooks)
+                       : PickShopperIndex(CharacterName::Null);
   if (pick < 0) return;
   const Shopper& entry = ShopperDataBaseInUse()->ShopperLists()[static_cast<std::size_t>(pick)];
   GameObject* shopper = engine().templates().Instantiate(entry.shopperTemplate, *shopperParent);

@@ -21,7 +21,7 @@ class StoryCharacter;
 //   ShopperManager::Instance()->StartFever();               // twenty seconds of certain, fast sales
 //
 // A picked entry cannot come again by chance for the next catalogue size − 2 spawns; the visiting story
-// character never walks by as a shopper (its entry gives way to entry 4 or 8). During a fever the interval
+// character never walks by as a shopper, nor do the looks it wears (either entry gives way to entry 4 or 8). During a fever the interval
 // shrinks by the mats in use and every shopper buys; the fever's values are never saved, and interval rewards
 // that arrive meanwhile wait for its end. No spawning starts in tutorial mode: the tutorial starts it itself.
 class ShopperManager : public SingletonComponent<ShopperManager> {
@@ -63,8 +63,8 @@ class ShopperManager : public SingletonComponent<ShopperManager> {
   void StopShopperTask();
   void GenerateShopper();
   // The repeat block and the story character's swap: the catalogue entry the next spawn copies. `visiting` is
-  // the visiting story character (Null when none).
-  int PickShopperIndex(CharacterName visiting);
+  // the visiting story character (Null when none), `worn` the catalogue looks it wears (Null when its own).
+  int PickShopperIndex(CharacterName visiting, CharacterName worn = CharacterName::Null);
   void ReduceShopperInterval(float addParcentage);
   void ResetShopperInterval();
   void SaveShopperInterval();

@@ -37,6 +37,7 @@ void StoryCharacter::Initialize() {
     Log::Info("整形後");
     looks = CharacterName::まゆみ整形後;
   }
+  wornLooks = looks;
   const ShopperManager* shoppers = ShopperManager::Instance();
   const ShopperDataBase* catalogue = shoppers != nullptr ? shoppers->ShopperDataBaseInUse() : nullptr;
   const Shopper* shopper = catalogue != nullptr ? catalogue->Find(looks) : nullptr;

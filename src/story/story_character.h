@@ -21,6 +21,9 @@ class StoryCharacter : public Component {
  public:
   // The character it stands for now; the shopper spawner never sends this one by as an ordinary shopper.
   CharacterName characterName = CharacterName::Null;
+  // The catalogue looks it wears (まゆみ整形後 for まゆみ's last episode, else the character itself); the spawner keeps
+  // these out of the crowd as well.
+  CharacterName wornLooks = CharacterName::Null;
   // The body pictures; the first three wear the character's looks.
   std::vector<Image*> charactorImage;
   StoryManager* storyManager = nullptr;

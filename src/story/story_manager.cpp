@@ -1,6 +1,8 @@
 #include "story/story_manager.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/device_clock.h"
@@ -89,9 +91,24 @@ void StoryManager::UpdateLastClearTime() {
 void StoryManager::LoadLastClearTime() {
   const DateTime now = Now();
   // The stored text has whole seconds; a first start's "now" is read back as that text would be.
-  lastClearTime = SaveStore::HasKey(LastClearTimeKey)
-                      ? SavedDateTime::FromText(SaveStore::GetString(LastClearTimeKey), now)
-                      : now.TruncatedToSeconds();
+  lastClearTime = now.TruncatedToSeconds();
+  if (SaveStore::HasKey(LastClearTimeKey)) {
+    const std::string text = SaveStore::GetString(LastClearTimeKey);
+    if (const std::optional<DateTime> parsed = DateTime::ParseDisplayText(text)) {
+      lastClearTime = *parsed;
+    } else {
+      // Counted as now: the visitor waits one cooldown and the story goes on.
+      Log::Warning("StoryManager: stored \"" + std::string(LastClearTimeKey) + "\" \"" + text +
+                   "\" cannot be read; the cooldown starts now");
+    }
+  }
+  // A clock set back leaves the clear in the future; counted as now, the visitor waits one cooldown at most
+  // instead of until the clock catches up again.
+  if (lastClearTime > now) {
+    Log::Warning("StoryManager: \"" + std::string(LastClearTimeKey) + "\" " + SavedDateTime::ToText(lastClearTime) +
+                 " lies after the device's clock; counted as now");
+    lastClearTime = now.TruncatedToSeconds();
+  }
   UpdateLastClearTime();
 }
 
@@ -375,10 +392,23 @@ void StoryManager::SetVisitorShown(bool shown) {
   if (storyCharacter != nullptr) storyCharacter->gameObject().SetActive(shown);
 }
 
+std::int32_t StoryManager::ClampedStoredStoryNum() const {
+  const std::int32_t stored = SaveStore::GetInt(WholeStoryNumKey, 0);
+  const auto length = static_cast<std::int32_t>(StoryLength());
+  // Without a story order wired there is no upper end to hold it to.
+  const std::int32_t clamped = std::clamp(stored, 0, length > 0 ? length : std::numeric_limits<std::int32_t>::max());
+  if (clamped != stored) {
+    Log::Warning("StoryManager: stored \"" + std::string(WholeStoryNumKey) + "\" " + std::to_string(stored) +
+                 " is outside 0.." + std::to_string(length) + "; taken as " + std::to_string(clamped));
+    SaveStore::SetInt(WholeStoryNumKey, clamped);
+  }
+  return clamped;
+}
+
 DateTime StoryManager::Now() const { return engine().deviceClock().Now(); }
 
 void StoryManager::OnStart() {
-  wholeStoryNum.SetValue(SaveStore::GetInt(WholeStoryNumKey, 0));
+  wholeStoryNum.SetValue(ClampedStoredStoryNum());
   subscriptions_.Add(wholeStoryNum.Subscribe([](const std::int32_t& value) { SaveStore::SetInt(WholeStoryNumKey, value); }));
   LoadNextStoryCharactor();
   if (saleCanvasToggle != nullptr) {
@@ -387,9 +417,15 @@ void StoryManager::OnStart() {
     }));
   }
   LoadLastClearTime();
-  // Only exactly 1 reads as accepted: a stray value in the store leaves no request open.
+  // Only exactly 1 reads as accepted: a stray value in the store leaves no request open, and is put right.
   WireButtons();
-  isMissionAccepted.SetValue(SaveStore::GetInt(MissionAcceptedKey, 0) == 1);
+  const std::int32_t storedAccepted = SaveStore::GetInt(MissionAcceptedKey, 0);
+  if (storedAccepted != 0 && storedAccepted != 1) {
+    Log::Warning("StoryManager: stored \"" + std::string(MissionAcceptedKey) + "\" " + std::to_string(storedAccepted) +
+                 " is neither 0 nor 1; no request is open");
+    SaveStore::SetInt(MissionAcceptedKey, 0);
+  }
+  isMissionAccepted.SetValue(storedAccepted == 1);
   subscriptions_.Add(isMissionAccepted.Subscribe([](const bool& accepted) {
     SaveStore::SetInt(MissionAcceptedKey, accepted ? 1 : 0);
   }));

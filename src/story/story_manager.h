@@ -152,6 +152,8 @@ class StoryManager : public SingletonComponent<StoryManager> {
  private:
   void SetVisitorShown(bool shown);
   DateTime Now() const;
+  // The stored progress kept within 0 to the story's length; a value outside is logged and stored corrected.
+  std::int32_t ClampedStoredStoryNum() const;
   Image* targetImage(CharactorPosition position) const;
   void InitializeCharacterImageRectTransform();
   void InitializeStoryCanvas();

@@ -70,3 +70,80 @@ TEST(StorySceneEndToEnd, TheFirstVisitorsEpisodePlaysThroughToTheHandOver) {
   EXPECT_EQ(run.dumps[3]["settings"]["isMissionAccepted.Value"]["value"], 0);
   EXPECT_EQ(after["sound"]["bgm"], 1);
 }
+
+// A request waived with "今はやめる" stays open across a restart: the visitor tapped again goes straight to the
+// request, and the goods handed over then clear the episode.
+TEST(StorySceneEndToEnd, ARequestLeftOpenSurvivesARestartAndTheVisitorGoesStraightToIt) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  {
+    SettingsStore played(data / "settings.json");
+    played.SetInt("tutrialNum", 4);
+    played.SetInt("wholeStoryNum", 0);
+    played.SetString("lastClearTime", "2026/01/01 08:00:00");
+  }
+  const std::string script = kOpenMain + "press Main/Canvas/SafeArea/Debug/AddItemButton\nrelease\nwait 0.2\n" +
+                             "click " + kVisitor + "\nwait 0.6\n" + Taps(17) + "press " + kMission +
+                             "NotGiveButton\nrelease\nwait 0.1\n" + Taps(1) + "wait 1.5\ndump\nrestart\n" + kOpenMain +
+                             "click " + kVisitor + "\nwait 0.6\ndump\n" + "press " + kMission +
+                             "GiveButton\nrelease\nwait 0.1\ndump\n";
+  const HeadlessRun run = RunHeadless(data, script, "2026/01/01 09:00:00", "--debug");
+  ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+  ASSERT_EQ(run.dumps.size(), 3U);
+
+  const nlohmann::json& waived = run.dumps[0];
+  EXPECT_EQ(waived["game"]["story"]["scene"]["playing"], false);
+  EXPECT_EQ(waived["game"]["story"]["wholeStoryNum"], 0);
+  EXPECT_EQ(waived["settings"]["isMissionAccepted.Value"]["value"], 1);
+
+  const nlohmann::json& again = run.dumps[1]["game"]["story"];
+  EXPECT_EQ(again["isMissionAccepted"], true);
+  EXPECT_EQ(again["scene"]["playing"], true);
+  EXPECT_EQ(again["scene"]["mission"], true);
+
+  const nlohmann::json& handed = run.dumps[2]["game"]["story"];
+  EXPECT_EQ(handed["wholeStoryNum"], 1);
+  EXPECT_EQ(handed["isMissionAccepted"], false);
+  EXPECT_EQ(handed["scene"]["line"], "ほら、シンプルなTシャツだ。");
+}
+
+// A closing episode (みき's last) raises the progress at its very start, so leaving mid-way keeps it cleared, and
+// plays through its lines and closing title back to the market.
+TEST(StorySceneEndToEnd, AClosingEpisodeRaisesTheProgressAtItsStartAndPlaysToItsEnd) {
+  ScratchFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directories(data);
+  {
+    SettingsStore played(data / "settings.json");
+    played.SetInt("tutrialNum", 4);
+    played.SetInt("wholeStoryNum", 32);
+    played.SetString("lastClearTime", "2026/01/01 08:00:00");
+  }
+  const std::string script = kOpenMain + "click " + kVisitor + "\nwait 0.6\ndump\n" + Taps(14) + "dump\n" + Taps(1) +
+                             "wait 4\ndump\n" + Taps(1) + "wait 4\ndump\n";
+  const HeadlessRun run = RunHeadless(data, script, "2026/01/01 09:00:00", "--debug");
+  ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+  ASSERT_EQ(run.dumps.size(), 4U);
+
+  const nlohmann::json& opening = run.dumps[0]["game"]["story"];
+  EXPECT_EQ(opening["scene"]["playing"], true);
+  EXPECT_EQ(opening["scene"]["character"], "みき");
+  EXPECT_EQ(opening["scene"]["episode"], 4);
+  EXPECT_EQ(opening["wholeStoryNum"], 33);
+  EXPECT_EQ(run.dumps[0]["settings"]["wholeStoryNum"]["value"], 33);
+  EXPECT_EQ(opening["scene"]["line"], "サブちゃん。");
+
+  EXPECT_EQ(run.dumps[1]["game"]["story"]["scene"]["line"], "…しょうがねぇな。\nいちばん前の席、\n空けとけよ。");
+
+  // The closing title waits for its own tap behind its fade.
+  EXPECT_EQ(run.dumps[2]["game"]["story"]["scene"]["line"], "保育士みき編　完");
+  EXPECT_EQ(run.dumps[2]["game"]["story"]["scene"]["playing"], true);
+
+  const nlohmann::json& after = run.dumps[3]["game"]["story"];
+  EXPECT_EQ(after["scene"]["playing"], false);
+  EXPECT_EQ(after["scene"]["shown"], false);
+  EXPECT_EQ(after["wholeStoryNum"], 33);
+  EXPECT_EQ(after["visitor"]["shown"], false);
+  EXPECT_EQ(run.dumps[3]["game"]["sound"]["bgm"], 1);
+}

@@ -25,20 +25,24 @@ class ShopperManagerTest : public MarketSceneTest {};
 
 // A picked entry waits catalogue size − 2 spawns before it can come by chance again, so any N − 1 consecutive
 // spawns are all different and the next repeats the first of them or the one entry not yet seen. The visiting
-// story character's entry never comes: entry 4 or 8 comes in its place, whatever its own counter says.
+// story character's entry never comes, nor the entry of the looks it wears: entry 4 or 8 comes in their place,
+// whatever their own counters say.
 TEST_F(ShopperManagerTest, RecentShoppersAreBlockedAndTheVisitingCharacterGivesWayToEntryFourOrEight) {
   struct Case {
     const char* name;
     int catalogue;          // 0 early, 1 late
     const char* visiting;   // "" for none
+    const char* worn;       // the looks the visitor wears, "" for its own
     int visitorIndex;       // its entry, -1 when it has none
+    int wornIndex;          // the worn looks' entry, -1 when none
   };
   const Case cases[] = {
-      {"early, no visitor", 0, "", -1},
-      {"late, no visitor", 1, "", -1},
-      {"early, まゆみ visits", 0, "まゆみ", 0},
-      {"late, 竜也 visits", 1, "竜也", 5},
-      {"early, a visitor who is no shopper", 0, "まゆみ整形後", -1},
+      {"early, no visitor", 0, "", "", -1, -1},
+      {"late, no visitor", 1, "", "", -1, -1},
+      {"early, まゆみ visits", 0, "まゆみ", "", 0, -1},
+      {"late, 竜也 visits", 1, "竜也", "", 5, -1},
+      {"late, まゆみ visits in her changed looks", 1, "まゆみ", "まゆみ整形後", 12, 0},
+      {"early, a visitor who is no shopper", 0, "まゆみ整形後", "", -1, -1},
   };
   Start();
   for (const Case& c : cases) {
@@ -50,10 +54,14 @@ TEST_F(ShopperManagerTest, RecentShoppersAreBlockedAndTheVisitingCharacterGivesW
     ASSERT_EQ(n, 13);
     const CharacterName visiting =
         c.visiting[0] == '\0' ? CharacterName::Null : ParseCharacterName(c.visiting).value();
+    const CharacterName worn = c.worn[0] == '\0' ? CharacterName::Null : ParseCharacterName(c.worn).value();
     std::vector<int> picks;
-    for (int i = 0; i < 400; ++i) picks.push_back(shoppers.PickShopperIndex(visiting));
+    for (int i = 0; i < 400; ++i) picks.push_back(shoppers.PickShopperIndex(visiting, worn));
     if (c.visitorIndex >= 0) {
       EXPECT_EQ(std::count(picks.begin(), picks.end(), c.visitorIndex), 0);
+      if (c.wornIndex >= 0) {
+        EXPECT_EQ(std::count(picks.begin(), picks.end(), c.wornIndex), 0);
+      }
       // Its share of the spawns goes to entries 4 and 8, which therefore come more often than any other.
       const auto fours = std::count(picks.begin(), picks.end(), 4) + std::count(picks.begin(), picks.end(), 8);
       const auto ones = std::count(picks.begin(), picks.end(), 1) + std::count(picks.begin(), picks.end(), 2);

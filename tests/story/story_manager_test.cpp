@@ -92,8 +92,9 @@ TEST_F(StoryTest, TheAppearanceCheckShowsTheNextCharacterOnlyOnceTheTutorialAndT
     if (c.logged[0] != '\0') {
       EXPECT_TRUE(log_.Contains(c.logged));
     }
-    // The check writes the clear time back, a new player's as the current time.
-    EXPECT_EQ(Stored(StoryManager::LastClearTimeKey), c.secondsAgo ? TextAgo(*c.secondsAgo) : std::string(kNow));
+    // The check writes the clear time back, a new player's and a future one as the current time.
+    const bool storedKept = c.secondsAgo && *c.secondsAgo >= 0;
+    EXPECT_EQ(Stored(StoryManager::LastClearTimeKey), storedKept ? TextAgo(*c.secondsAgo) : std::string(kNow));
   }
 }
 
@@ -129,6 +130,69 @@ TEST_F(StoryTest, TheMarketTabComingOnRunsTheCheckAndAClearStartsTheNextCooldown
   EXPECT_TRUE(Visitor().activeSelf());
   EXPECT_EQ(VisitorCharacter().characterName, CharacterName::たくみ);
   EXPECT_EQ(Stored(StoryManager::LastClearTimeKey), "2026/01/01 08:52:40");
+}
+
+// A clock set back a day leaves the stored clear in the future: it counts as now, so the visitor comes one
+// cooldown later rather than a day and a cooldown later.
+TEST_F(StoryTest, AClearTimeAfterTheDevicesClockCountsAsNowSoTheWaitIsOneCooldownAtMost) {
+  StartWith(4, 0, -86400.0);
+  EXPECT_FALSE(Visitor().activeSelf());
+  EXPECT_EQ(Stored(StoryManager::LastClearTimeKey), kNow);
+  EXPECT_TRUE(log_.Contains("lastClearTime"));
+  engine.deviceClock().Advance(900);
+  SwitchTo(TabPanelManager::kHuntingTab);
+  SwitchTo(TabPanelManager::kSaleTab);
+  EXPECT_FALSE(Visitor().activeSelf()) << "exactly one cooldown: still away";
+  engine.deviceClock().Advance(1);
+  SwitchTo(TabPanelManager::kHuntingTab);
+  SwitchTo(TabPanelManager::kSaleTab);
+  EXPECT_TRUE(Visitor().activeSelf());
+  EXPECT_EQ(VisitorCharacter().characterName, CharacterName::まゆみ);
+}
+
+// Broken stored progress is logged by its key and put right, and the story goes on from there: a progress below
+// 0 starts from the first visit, one above the last means all cleared, a request flag other than 0/1 leaves no
+// request open, an unreadable clear time starts the cooldown now.
+TEST_F(StoryTest, BrokenStoredProgressIsLoggedByItsKeyAndClampedSoTheStoryGoesOn) {
+  struct Case {
+    const char* name;
+    const char* key;
+    int wholeStoryNum;
+    int missionAccepted;
+    const char* lastClearTime;  // "" for 901 s ago
+    int storedWholeStoryNum;
+    bool visitorShown;
+  };
+  const Case cases[] = {
+      {"progress below 0", StoryManager::WholeStoryNumKey, -3, 0, "", 0, true},
+      {"progress above the last visit", StoryManager::WholeStoryNumKey, 99, 0, "", 41, false},
+      {"a request flag of 7", StoryManager::MissionAcceptedKey, 2, 7, "", 2, true},
+      {"an unreadable clear time", StoryManager::LastClearTimeKey, 2, 0, "yesterday-ish", 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveStore::DeleteAll();
+    SaveStore::SetInt(StoryManager::WholeStoryNumKey, c.wholeStoryNum);
+    SaveStore::SetInt(StoryManager::MissionAcceptedKey, c.missionAccepted);
+    SaveStore::SetString(StoryManager::LastClearTimeKey, c.lastClearTime[0] != '\0' ? c.lastClearTime : TextAgo(901));
+    log_.Clear();
+    Start(4);
+    EXPECT_TRUE(log_.Contains(c.key));
+    EXPECT_EQ(Story().wholeStoryNum.Value(), c.storedWholeStoryNum);
+    EXPECT_EQ(SaveStore::GetInt(StoryManager::WholeStoryNumKey, -1), c.storedWholeStoryNum);
+    EXPECT_FALSE(Story().isMissionAccepted.Value());
+    EXPECT_EQ(SaveStore::GetInt(StoryManager::MissionAcceptedKey, -1), 0);
+    EXPECT_EQ(Visitor().activeSelf(), c.visitorShown);
+    if (c.lastClearTime[0] != '\0') {
+      EXPECT_EQ(Stored(StoryManager::LastClearTimeKey), kNow);
+      // One cooldown later the visitor of the kept progress comes.
+      engine.deviceClock().Advance(901);
+      SwitchTo(TabPanelManager::kHuntingTab);
+      SwitchTo(TabPanelManager::kSaleTab);
+      EXPECT_TRUE(Visitor().activeSelf());
+      engine.SetDeviceClock(DeviceClock::Manual(SavedDateTime::FromText(kNow, DateTime())));
+    }
+  }
 }
 
 // A character's cleared episodes are its visits among the first `wholeStoryNum` of the order.
