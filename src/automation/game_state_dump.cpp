@@ -39,6 +39,7 @@
 #include "state/player_parameter.h"
 #include "platform/text.h"
 #include "story/story_character.h"
+#include "state/saved_date_time.h"
 #include "story/story_manager.h"
 #include "tutorial/tab_panel_manager.h"
 #include "tutorial/tutrial_manager.h"
@@ -146,6 +147,9 @@ Json StoryJson(const StoryManager& story) {
   Json j;
   j["wholeStoryNum"] = story.wholeStoryNum.Value();
   j["isMissionAccepted"] = story.isMissionAccepted.Value();
+  // When the next visitor is due by the device clock: the clear time as last read plus the cooldown.
+  j["nextVisitorDue"] =
+      SavedDateTime::ToText(story.lastClearTime.AddSeconds(static_cast<double>(story.initialTimeToNextAppearance)));
   const StoryCharacter* visitor = story.storyCharacter;
   Json v;
   // Like a mat, the visitor of a closed tab still reads shown: it stands in the market, out of sight.
