@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench_folder.h"
 #include "market/sale_box.h"
 #include "market/sale_box_manager.h"
 #include "market/shopper_manager.h"
@@ -30,24 +31,6 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 // The run's data folder, removed once everything written into it has landed.
-class BenchFolder {
- public:
-  BenchFolder() : path_(std::filesystem::temp_directory_path() / ("yamikin-bench-fever-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~BenchFolder() {
-    FileWriteQueue::Shared().Drain();
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // How the scene learns the pictures' sizes.
 enum class Pictures {
   Unsized,     // no sizes: what the game library knows on its own
@@ -119,7 +102,7 @@ class FeverMarket {
   Engine& engine() { return engine_; }
 
  private:
-  BenchFolder folder_;
+  BenchFolder folder_{"fever"};
   std::optional<SpriteCatalogue> sprites_;
   GameContent content_;
   std::unique_ptr<SettingsStore> store_;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench_folder.h"
 #include "catalogue/item_manager.h"
 #include "goals/dialog_manager.h"
 #include "goals/reward_dialog.h"
@@ -21,6 +22,7 @@
 #include "platform/device_clock.h"
 #include "platform/engine.h"
 #include "platform/file_write_queue.h"
+#include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "scenes/game_content.h"
@@ -41,25 +43,6 @@ class CountingLogSink : public LogSink {
 
  private:
   std::atomic<long> lines_{0};
-};
-
-class BenchFolder {
- public:
-  BenchFolder()
-      : path_(std::filesystem::temp_directory_path() / ("yamikin-bench-resume-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~BenchFolder() {
-    FileWriteQueue::Shared().Drain();
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
 };
 
 // The market of a player past the tutorial with its six mats of different goods, sent to the background for as long
@@ -99,6 +82,10 @@ class AwayMarket {
       for (int frame = 0; frame < 600 && sale->IsSettling(); ++frame) engine_.Step(kFrame);
     }
     if (dialogs.rewardDialog != nullptr) dialogs.rewardDialog->Inactivate();
+    // Shoppers who came meanwhile leave before they buy: only the time away may sell.
+    ShopperManager& walking = *ShopperManager::Instance();
+    for (GameObject* shopper : std::vector<GameObject*>(walking._currentShopperList)) shopper->Destroy();
+    walking._currentShopperList.clear();
     for (std::size_t i = 0; i < dialogs.rewardQueue.size(); ++i) SaveFile::Remove(DialogManager::RewardQueueKey(i));
     dialogs.rewardQueue.clear();
     SaveFile::Save();
@@ -149,7 +136,7 @@ class AwayMarket {
 
  private:
   std::int32_t purchases_;
-  BenchFolder folder_;
+  BenchFolder folder_{"resume"};
   GameContent content_;
   std::unique_ptr<SettingsStore> store_;
   CountingLogSink log_;

@@ -8,35 +8,13 @@
 #include <system_error>
 #include <vector>
 
+#include "bench_folder.h"
 #include "platform/file_write_queue.h"
 #include "platform/settings_store.h"
 #include "state/save_file.h"
 #include "state/save_record.h"
 
 namespace {
-
-// A fresh folder for one benchmark, removed afterwards: under $YAMIKIN_BENCH_DIR when set (to compare file
-// systems, e.g. a RAM disk against the disk), else under the system's temporary folder.
-std::filesystem::path BenchRoot() {
-  const char* root = std::getenv("YAMIKIN_BENCH_DIR");
-  return root != nullptr && root[0] != '\0' ? std::filesystem::path(root) : std::filesystem::temp_directory_path();
-}
-
-class BenchFolder {
- public:
-  explicit BenchFolder(const char* name)
-      : path_(BenchRoot() / (std::string("yamikin-bench-") + name + "-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct BagCell {
   std::int32_t id = -1;
