@@ -29,7 +29,8 @@ What it writes (Markdown, optionally spliced into a document between the markers
   marked, since then nothing can ever be affordable again.
 - Request waits: from a request line to the first request_met line for the same goods (and the same episode when
   both name one) at or after it.
-- Shop items that never matter: an item is a buy line's name. It never matters to a strategy when that strategy never
+- Shop items that never matter: an item is a buy line's name, or "name #k" for the k-th purchase of an offer a
+  timeline buys more than once (the next mat, the next district). It never matters to a strategy when that strategy never
   buys it, or buys it after the story's last goods request was met (after that, the remaining episodes only wait
   out the visitor's cooldown, which no purchase shortens; with no request at all in the timeline, after the
   all-clear). A request never met keeps every purchase mattering to the end of the run. Items come from the buy
@@ -364,22 +365,42 @@ def last_need(tl):
     return allclear.game_s if allclear else None
 
 
+def labelled_buys(timelines):
+    """Per timeline, label → buy line. An offer sold again and again (the next mat, the next district under one
+    button's name) is one item per purchase: "name #k" is its k-th purchase, wherever a timeline buys it twice."""
+    repeating = set()
+    for tl in timelines:
+        names = [ln.name for ln in tl.of_kind("buy")]
+        repeating |= {n for n in names if names.count(n) > 1}
+    result = []
+    for tl in timelines:
+        bought = {}
+        counts = {}
+        for ln in tl.of_kind("buy"):
+            counts[ln.name] = counts.get(ln.name, 0) + 1
+            bought[f"{ln.name} #{counts[ln.name]}" if ln.name in repeating else ln.name] = ln
+        result.append(bought)
+    return result
+
+
 def shop_items(timelines, listed):
+    """Every item: the bought ones in the order they were first bought, then the ones nobody bought."""
+    bought = labelled_buys(timelines)
     items = list(listed)
     for tl in timelines:
         for ln in tl.lines:
             names = ln.raw.get("shop_items")
             if isinstance(names, list):
                 items += [n for n in names if isinstance(n, str)]
-            if ln.kind == "buy":
-                items.append(ln.name)
+    for b in bought:
+        items += list(b)
     seen = []
     for name in items:
         if name not in seen:
             seen.append(name)
-    # bought items first, in the order they were first bought, then the ones nobody bought
+
     def first_buy(name):
-        times = [ln.game_s for tl in timelines for ln in tl.of_kind("buy") if ln.name == name]
+        times = [b[name].game_s for b in bought if name in b]
         return (0, min(times)) if times else (1, seen.index(name))
     return sorted(seen, key=first_buy)
 
@@ -410,10 +431,11 @@ def item_verdicts(timelines, items, window):
     """For each item: per strategy its first buy line and why it never matters to that strategy (None: it matters)."""
     rows = []
     needs = [last_need(tl) for tl in timelines]
+    bought = labelled_buys(timelines)
     for name in items:
         cells = []
-        for tl, need in zip(timelines, needs):
-            buy = tl.first("buy", name)
+        for tl, need, b in zip(timelines, needs, bought):
+            buy = b.get(name)
             if buy is None:
                 reason = "never bought"
             elif need is not None and buy.game_s > need:

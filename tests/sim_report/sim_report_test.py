@@ -140,6 +140,26 @@ class ShopItems(unittest.TestCase):
             "bag 2": ["never bought", "never bought"],
         })
 
+    def test_each_purchase_of_an_offer_sold_again_is_an_item_of_its_own(self):
+        with TimelineFile([line(0, "buy", "ござを追加", price=5),
+                           line(10, "request", "pen"),
+                           line(20, "request_met", "pen"),
+                           line(30, "buy", "ござを追加", price=920),
+                           line(40, "buy", "ござを追加", price=14000),
+                           line(50, "buy", "開運のお守り", price=90)]) as busy, \
+             TimelineFile([line(0, "buy", "ござを追加", price=5), line(60, "sample")]) as idle:
+            timelines = [sim_report.read_timeline("busy", busy), sim_report.read_timeline("idle", idle)]
+        items = sim_report.shop_items(timelines, [])
+        self.assertEqual(items, ["ござを追加 #1", "ござを追加 #2", "ござを追加 #3", "開運のお守り"])
+        verdicts = {name: [reason for _, reason, _ in cells]
+                    for name, cells in sim_report.item_verdicts(timelines, items, 60.0)}
+        self.assertEqual(verdicts, {
+            "ござを追加 #1": [None, None],
+            "ござを追加 #2": ["bought 10 s after the last request was met", "never bought"],
+            "ござを追加 #3": ["bought 20 s after the last request was met", "never bought"],
+            "開運のお守り": ["bought 30 s after the last request was met", "never bought"],
+        })
+
     def test_an_unmet_request_keeps_every_purchase_mattering(self):
         with TimelineFile([line(0, "request", "pen"),
                            line(100, "buy", "mat 3", price=920),
