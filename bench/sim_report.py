@@ -485,6 +485,7 @@ class Settings:
 
 def findings(tl, settings):
     out = []
+    labels = {id(ln): label for label, ln in labelled_buys([tl])[0].items()}
     buys = tl.of_kind("buy")
     allclear = tl.first("allclear")
     episodes = tl.end.episodes
@@ -495,12 +496,12 @@ def findings(tl, settings):
                    f"{fmt_duration(tl.end.played_s)} played); {episodes} episodes done.")
     if buys:
         gaps = [(b.game_s - a.game_s, b.played_s - a.played_s, a, b) for a, b in zip(buys, buys[1:])]
-        text = f"First purchase ({buys[0].name}) after {fmt_duration(buys[0].played_s)} played; {len(buys)} purchases"
+        text = f"First purchase ({labels[id(buys[0])]}) after {fmt_duration(buys[0].played_s)} played; {len(buys)} purchases"
         if gaps:
             longest = max(gaps, key=lambda g: g[0])
             text += (f"; the median wait between purchases is {fmt_duration(statistics.median(g[0] for g in gaps))} "
                      f"of game time, the longest {fmt_duration(longest[0])} ({fmt_duration(longest[1])} played, "
-                     f"{longest[2].name} → {longest[3].name})")
+                     f"{labels[id(longest[2])]} → {labels[id(longest[3])]})")
         out.append(text + ".")
     else:
         out.append("No purchase at all.")
@@ -666,8 +667,8 @@ set lmargin 12
 set rmargin 12
 set logscale x
 set xrange [{xmin}:{xmax}]
-set format x "%g"
-set xlabel "game time since the first start (hours, log scale)"
+set xtics ({xtics})
+set xlabel "game time since the first start (log scale)"
 set grid xtics ytics
 set key top left
 set title "Money (万円, log scale) and districts open"
@@ -683,9 +684,11 @@ unset logscale y
 set format y "%g"
 unset y2tics
 unset y2label
+set style textbox opaque noborder
 set title "Story episodes done"
 set ylabel "episodes"
 set yrange [0:*]
+{allclear_marks}
 plot {episode_plots}
 unset multiplot
 """
@@ -715,7 +718,21 @@ def plot(timelines, output, gnuplot="gnuplot"):
             districts.append(f"{q} using 1:3 axes x1y2 with steps lw 2.5 dt 2 lc rgb '{c}' "
                              f"title {title}.': districts' noenhanced")
             episodes.append(f"{q} using 1:4 with steps lw 2 lc rgb '{c}' title {title} noenhanced")
-        script = PLOT_SCRIPT.format(output=_gnuplot_text(output), xmin=xmin, xmax=xmax,
+        ticks = [(60, "1 min"), (600, "10 min"), (3600, "1 h"), (3 * 3600, "3 h"), (10 * 3600, "10 h"),
+                 (86400, "1 d"), (3 * 86400, "3 d"), (7 * 86400, "1 w"), (14 * 86400, "2 w"), (28 * 86400, "4 w"),
+                 (56 * 86400, "8 w"), (112 * 86400, "16 w")]
+        xtics = ", ".join(f'"{label}" {seconds / 3600:g}' for seconds, label in ticks)
+        marks = []
+        for i, tl in enumerate(timelines):
+            allclear = tl.first("allclear")
+            if allclear and allclear.game_s > 0:
+                x = allclear.game_s / 3600
+                c = colours[i % len(colours)]
+                marks.append(f"set arrow from {x:g}, graph 0 to {x:g}, graph 1 nohead dt 3 lw 1.5 lc rgb '{c}'")
+                marks.append(f"set label {_gnuplot_text(tl.strategy + ': all-clear')} at {x:g}, graph {0.55 - 0.07 * i:g}"
+                             f" right offset -0.5, 0 tc rgb '{c}' boxed front noenhanced")
+        script = PLOT_SCRIPT.format(output=_gnuplot_text(output), xmin=xmin, xmax=xmax, xtics=xtics,
+                                    allclear_marks="\n".join(marks),
                                     districts=max(tl.end.districts for tl in timelines) + 1,
                                     money_plots=", ".join(money + districts), episode_plots=", ".join(episodes))
         result = subprocess.run([gnuplot], input=script, text=True, capture_output=True)
