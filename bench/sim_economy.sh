@@ -22,7 +22,8 @@ mkdir -p "$out"
 play() {
   local strategy=$1 days=$2
   echo "== $strategy: at most $days days of game time, seed $seed"
-  "$sim" --strategy "$strategy" --seed "$seed" --days "$days" --data-dir "$out/$strategy-data" \
+  "$sim" --strategy "$strategy" --seed "$seed" --days "$days" --now "2026/01/01 09:00:00" \
+    --data-dir "$out/$strategy-data" \
     --timeline "$out/$strategy.jsonl" | tee "$out/$strategy.txt"
 }
 play active "$active_days"

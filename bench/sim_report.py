@@ -516,8 +516,10 @@ def findings(tl, settings):
         text = (f"Longest dead zone while the shop still had something for sale: {fmt_duration(z.length)} of game "
                 f"time ({fmt_duration(z.played)} played), from {fmt_duration(z.start)} in")
         if gaps:
-            text += (", longer than the longest time the game was closed" if z.length > max(gaps)
-                     else ", within the longest time the game was closed")
+            away = statistics.median(gaps)
+            longer = [z for z in open_zones if z.length > away]
+            text += (f"; {len(longer)} longer than the game's median time closed between sessions "
+                     f"({fmt_duration(away)})")
         listed = [z for z in open_zones if z.length >= settings.dead_zone_min]
         out.append(text + f"; {len(listed)} at least {fmt_duration(settings.dead_zone_min)} long.")
     else:

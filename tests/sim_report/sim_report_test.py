@@ -224,6 +224,22 @@ class BadLines(unittest.TestCase):
             self.assertFalse(os.path.exists(doc))
 
 
+class Findings(unittest.TestCase):
+    def test_the_casual_run_is_measured_against_its_time_away(self):
+        found = sim_report.findings(sim_report.read_timeline("casual", fixture("casual.jsonl")), sim_report.Settings())
+        self.assertEqual(found, [
+            "No all-clear within the run (2 h 15 min of game time, 15 min played); 0 episodes done.",
+            "First purchase (mat 2) after 50 s played; 2 purchases; the median wait between purchases is 2 h 09 min "
+            "of game time, the longest 2 h 09 min (9 min 20 s played, mat 2 → district 渋谷).",
+            "2 sessions of 7 min 30 s (median), closed for 2 h 00 min between them (median; longest 2 h 00 min).",
+            "Longest dead zone while the shop still had something for sale: 2 h 09 min of game time (9 min 10 s "
+            "played), from 50 s in; 1 longer than the game's median time closed between sessions (2 h 00 min); "
+            "1 at least 15 min long.",
+            "3 shop items still for sale at the end of the run.",
+            "Requests never met within the run: tshirt1.",
+        ])
+
+
 class Document(unittest.TestCase):
     def test_the_report_replaces_its_own_block_and_keeps_the_rest(self):
         with tempfile.TemporaryDirectory() as tmp:
