@@ -31,7 +31,7 @@ play casual "$casual_days"
 
 python3 bench/sim_report.py \
   --timeline "active=$out/active.jsonl" --timeline "casual=$out/casual.jsonl" \
-  --markdown "$out/report.md" --doc "$doc" --plot "$plot" \
+  --game-data data --markdown "$out/report.md" --doc "$doc" --plot "$plot" \
   --note "Played by \`make sim\` (\`bench/sim_economy.sh\`): yamikin-sim with seed $seed, the active player for at \
 most $active_days days of game time and the casual one for at most $casual_days, each run ending at the all-clear."
 echo "== the report: $doc and $plot (also $out/report.md; the timelines are $out/*.jsonl)"

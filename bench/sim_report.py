@@ -34,7 +34,8 @@ What it writes (Markdown, optionally spliced into a document between the markers
   buys it, or buys it after the story's last goods request was met (after that, the remaining episodes only wait
   out the visitor's cooldown, which no purchase shortens; with no request at all in the timeline, after the
   all-clear). A request never met keeps every purchase mattering to the end of the run. Items come from the buy
-  lines of every timeline, from any line's "shop_items" list, and from --shop-items (one name a line).
+  lines of every timeline, from any line's "shop_items" list, from --shop-items (one name a line) and from the
+  shop's offers in --game-data.
 """
 
 import argparse
@@ -109,6 +110,18 @@ class Timeline:
     @property
     def end(self):
         return self.lines[-1] if self.lines else None
+
+    def sold_out_lines(self):
+        """The lines at which the shop had nothing left for sale: shop_left 0 after some line saw it above 0 (a
+        timeline may say 0 before the shop was first looked at)."""
+        seen = False
+        result = set()
+        for ln in self.lines:
+            if ln.shop_left:
+                seen = True
+            elif ln.shop_left == 0 and seen:
+                result.add(id(ln))
+        return result
 
     def last_shop_left(self):
         """How many shop items the last line that says so had still for sale (None: no line says)."""
@@ -264,6 +277,13 @@ def milestone_rows(timelines, kind):
     return [(name, [tl.first(kind, name) for tl in timelines]) for name in order]
 
 
+def milestone_label(kind, name, lines):
+    if kind == "allclear":
+        return "the all-clear"
+    reward = next((ln.raw["reward"] for ln in lines if ln is not None and isinstance(ln.raw.get("reward"), str)), "")
+    return f"{name} {reward}".strip().replace("\n", " ").replace("|", "\\|")
+
+
 @dataclass
 class DeadZone:
     start: float
@@ -284,6 +304,8 @@ def dead_zones(tl):
     sold_out = False
     prev = None  # the last line that said something: a progress line, or a sample carrying shop_affordable
 
+    empty = tl.sold_out_lines()
+
     def close(end_line, ended_by):
         zones.append(DeadZone(start_line.game_s, end_line.game_s, end_line.played_s - start_line.played_s,
                               sold_out, ended_by))
@@ -302,7 +324,7 @@ def dead_zones(tl):
             if start_line is None:
                 start_line = prev if prev is not None else ln
                 sold_out = False
-            sold_out = sold_out or ln.shop_left == 0
+            sold_out = sold_out or id(ln) in empty
         elif start_line is not None:
             close(ln, "something affordable")
             start_line = None
@@ -365,6 +387,22 @@ def last_need(tl):
     return allclear.game_s if allclear else None
 
 
+def shop_offer_names(data_dir):
+    """Every offer the shop's data names: one per district after the first ("{area}に進出"), the others by name."""
+    try:
+        with open(os.path.join(data_dir, "scene", "main.json"), encoding="utf-8") as f:
+            offers = json.load(f)["shop"]["offers"]
+        with open(os.path.join(data_dir, "catalogue", "districts.json"), encoding="utf-8") as f:
+            districts = [d["areaName"] for d in json.load(f)["districts"]]
+    except (OSError, ValueError, KeyError, TypeError) as e:
+        raise TimelineError(f"{data_dir}: cannot read the shop's offers ({e})") from None
+    names = []
+    for offer in offers.values():
+        name = offer["name"]
+        names += [name.replace("{area}", d) for d in districts[1:]] if "{area}" in name else [name]
+    return names
+
+
 def labelled_buys(timelines):
     """Per timeline, label → buy line. An offer sold again and again (the next mat, the next district under one
     button's name) is one item per purchase: "name #k" is its k-th purchase, wherever a timeline buys it twice."""
@@ -394,15 +432,25 @@ def shop_items(timelines, listed):
                 items += [n for n in names if isinstance(n, str)]
     for b in bought:
         items += list(b)
+    labels = {label for b in bought for label in b}
     seen = []
     for name in items:
-        if name not in seen:
+        # a listed offer sold again and again is there already as its purchases "name #1", "name #2", …
+        if name not in seen and not any(label.startswith(name + " #") for label in labels):
             seen.append(name)
 
     def first_buy(name):
         times = [b[name].game_s for b in bought if name in b]
         return (0, min(times)) if times else (1, seen.index(name))
     return sorted(seen, key=first_buy)
+
+
+def in_fingers(buy):
+    return buy.raw.get("currency") == "指"
+
+
+def fmt_price(buy):
+    return "—" if buy is None else f"{buy.raw['price']:,}指" if in_fingers(buy) else fmt_money(buy.raw["price"])
 
 
 def income_ratio(tl, t, window):
@@ -416,7 +464,7 @@ def income_ratio(tl, t, window):
         return money
 
     def spent(a, b):
-        return sum(ln.raw["price"] for ln in tl.of_kind("buy") if a < ln.game_s <= b)
+        return sum(ln.raw["price"] for ln in tl.of_kind("buy") if a < ln.game_s <= b and not in_fingers(ln))
 
     a = max(0.0, t - window)
     b = min(tl.end.game_s, t + window)
@@ -466,8 +514,9 @@ def sessions(tl):
 
 
 def sold_out_at(tl):
+    empty = tl.sold_out_lines()
     for ln in tl.lines:
-        if ln.shop_left == 0:
+        if id(ln) in empty:
             return ln
     return None
 
@@ -567,7 +616,8 @@ def render(timelines, settings, plot_name=None, items_listed=(), note=""):
         if not rows:
             continue
         md += [f"#### {title}", ""]
-        md.append(md_table(header, [[name or kind] + [at(ln) for ln in lines] for name, lines in rows]))
+        md.append(md_table(header, [[milestone_label(kind, name, lines)] + [at(ln) for ln in lines]
+                                    for name, lines in rows]))
         md.append("")
 
     md += ["### Dead zones", "",
@@ -623,7 +673,7 @@ def render(timelines, settings, plot_name=None, items_listed=(), note=""):
     if never:
         rows = []
         for name, cells in never:
-            row = [name, fmt_money(next((b.raw["price"] for b, _, _ in cells if b is not None), None))]
+            row = [name, fmt_price(next((b for b, _, _ in cells if b is not None), None))]
             for buy, reason, ratio in cells:
                 text = reason or "matters"
                 if buy is not None:
@@ -764,6 +814,7 @@ def parse_args(argv):
     p.add_argument("--income-window", type=float, default=Settings.income_window, metavar="SECONDS",
                    help="the span before and after a purchase its income comparison uses (default %(default)g)")
     p.add_argument("--shop-items", metavar="FILE", help="every shop item's name, one a line, to find the unbought")
+    p.add_argument("--game-data", metavar="DIR", help="the game's data folder: the shop's offers, to find the unbought")
     p.add_argument("--note", default="", help="a paragraph to open the report with (how the runs were made)")
     args = p.parse_args(argv)
     if not (args.markdown or args.doc or args.plot):
@@ -787,6 +838,8 @@ def main(argv=None):
         if args.shop_items:
             with open(args.shop_items, encoding="utf-8") as f:
                 listed = [ln.strip() for ln in f if ln.strip()]
+        if args.game_data:
+            listed += shop_offer_names(args.game_data)
         settings = Settings(args.dead_zone_min, args.dead_zone_top, args.income_window)
         if args.plot:
             plot(timelines, args.plot)

@@ -77,13 +77,16 @@ class DeadZones(unittest.TestCase):
         self.assertEqual((zones[-1].start, zones[-1].end, zones[-1].ended_by), (7900.0, 8100.0, "the end of the run"))
 
     def test_an_empty_shop_marks_the_zone_sold_out(self):
-        with TimelineFile([line(0, "buy", "mat 2", price=5),
+        with TimelineFile([line(0, "sample", shop_affordable=0, shop_left=0),  # the shop not looked at yet
+                           line(50, "buy", "mat 2", price=5),
                            line(100, "sample", shop_affordable=0, shop_left=1),
                            line(200, "sample", shop_affordable=0, shop_left=0),
                            line(900, "episode", "3"),
                            line(1000, "sample", shop_affordable=False, shop_left=0)]) as path:
-            zones = sim_report.dead_zones(sim_report.read_timeline("t", path))
-        self.assertEqual([(z.start, z.end, z.sold_out) for z in zones], [(0.0, 900.0, True), (900.0, 1000.0, True)])
+            tl = sim_report.read_timeline("t", path)
+        self.assertEqual([(z.start, z.end, z.sold_out) for z in sim_report.dead_zones(tl)],
+                         [(0.0, 50.0, False), (50.0, 900.0, True), (900.0, 1000.0, True)])
+        self.assertEqual(sim_report.sold_out_at(tl).game_s, 200.0)
 
     def test_the_threshold_decides_which_zones_are_listed(self):
         out = run_tool("--timeline", "active=" + fixture("active.jsonl"), "--dead-zone-min", "300")
@@ -159,6 +162,14 @@ class ShopItems(unittest.TestCase):
             "ござを追加 #3": ["bought 20 s after the last request was met", "never bought"],
             "開運のお守り": ["bought 30 s after the last request was met", "never bought"],
         })
+
+    def test_the_games_offers_name_what_nobody_bought(self):
+        with TimelineFile([line(0, "buy", "ござを追加", price=5),
+                           line(10, "buy", "渋谷に進出", price=10),
+                           line(20, "buy", "ござを追加", price=920)]) as path:
+            timelines = [sim_report.read_timeline("t", path)]
+        items = sim_report.shop_items(timelines, sim_report.shop_offer_names(fixture("data")))
+        self.assertEqual(items, ["ござを追加 #1", "渋谷に進出", "ござを追加 #2", "原宿に進出", "かばんを拡張"])
 
     def test_an_unmet_request_keeps_every_purchase_mattering(self):
         with TimelineFile([line(0, "request", "pen"),
