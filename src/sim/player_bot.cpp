@@ -135,7 +135,7 @@ PlayerBot::Summary PlayerBot::Play() {
     if (!done_ && GameSeconds() < end) CloseFor(end - GameSeconds());
   }
   Observe();
-  const nlohmann::ordered_json& g = game_;
+  const nlohmann::ordered_json& g = game_.is_object() ? game_ : lastGame_;
   summary_.gameSeconds = GameSeconds();
   summary_.playedSeconds = played_;
   if (g.is_object()) {
@@ -205,6 +205,29 @@ bool PlayerBot::Act() {
 // The panel opens from an empty mat: おまかせ fills every mat; a panel still up after it is closed.
 bool PlayerBot::ActOnBelongings() {
   if (!Shown(kBelongings)) return false;
+  // While a visitor waits for goods, they stay off the mats: the mat gets the best other stack by hand.
+  const std::string kept = Protected();
+  if (!kept.empty()) {
+    const std::int64_t capacity = game_["player"].value("saleBoxCapacity", 1LL);
+    std::string best;
+    std::int64_t bestWorth = -1;
+    for (const auto& [asset, units] : game_["belongings"].items()) {
+      if (asset == kept) continue;
+      std::int64_t value = 0;
+      for (const Goods& g : goods_) {
+        if (g.asset == asset) value = g.value;
+      }
+      const std::int64_t worth = value * std::min<std::int64_t>(units.get<std::int64_t>(), capacity);
+      if (worth > bestWorth && Shown(kBelongings + "List/Content/" + asset)) {
+        best = asset;
+        bestWorth = worth;
+      }
+    }
+    if (!best.empty() && lastTap_ != kBelongings + "List/Content/" + best) {
+      return Tap(kBelongings + "List/Content/" + best, 0.5);
+    }
+    return Tap(kBelongings + "CloseButton", 0.5);
+  }
   if (Shown(kBelongings + "AutoSelectButton") && lastTap_ != kBelongings + "AutoSelectButton") {
     return Tap(kBelongings + "AutoSelectButton", 0.5);
   }
@@ -236,6 +259,9 @@ bool PlayerBot::ActOnDialogs() {
     const std::string name = a.dialog;
     if (name == "SaleDialog") {
       button = watchAds_ && Shown(dialog + "/Panel/AdButton") && sameTaps_ < 2 ? "Panel/AdButton" : "Panel/TakeButton";
+    } else if (name == "ItemBoxDialog" && returnFromMat_) {
+      button = "Panel/ReturnButton";
+      returnFromMat_ = false;
     } else if (name == "SkipCollectDialog") {
       button = inLesson ? "Panel/YesButton" : "Panel/NoButton";
     } else if (name == "RewardDialog" && lastTap_ != dialog + "/" + button) {
@@ -379,7 +405,17 @@ bool PlayerBot::ActOnShop() {
 bool PlayerBot::ActOnMarket() {
   if (!OnTab("Sale")) return GoToTab("Sale");
   const nlohmann::ordered_json& mats = game_["mats"];
-  const bool holding = !game_["belongings"].empty();
+  const std::string kept = Protected();
+  bool holding = false;
+  for (const auto& [asset, units] : game_["belongings"].items()) holding = holding || asset != kept;
+  if (mats.is_array() && !kept.empty()) {
+    for (std::size_t i = 0; i < mats.size(); ++i) {
+      if (mats[i].value("shown", false) && mats[i]["item"] == kept) {
+        returnFromMat_ = true;  // the mat's window then gives them back
+        return Tap(kSale + "Market/Mat" + std::to_string(i), 0.4);
+      }
+    }
+  }
   if (holding && mats.is_array()) {
     for (std::size_t i = 0; i < mats.size(); ++i) {
       if (mats[i].value("shown", false) && mats[i]["item"].is_null()) {
@@ -480,6 +516,7 @@ void PlayerBot::Observe() {
   std::optional<nlohmann::ordered_json> read;
   if (app != nullptr) read = GameStateDump::Read(app->engine().scenes());
   game_ = read ? std::move(*read) : nlohmann::ordered_json();
+  if (game_.is_object()) lastGame_ = game_;
 }
 
 void PlayerBot::NoteChanges() {
@@ -544,6 +581,11 @@ std::int64_t PlayerBot::Held(const std::string& asset) const {
     }
   }
   return held;
+}
+
+std::string PlayerBot::Protected() const {
+  if (!request_ || request_->met || request_->asset.empty()) return {};
+  return request_->asset;
 }
 
 int PlayerBot::DistrictOf(const std::string& asset) const {

@@ -127,6 +127,8 @@ class PlayerBot {
   void ReadShop();
   std::int64_t Held(const std::string& asset) const;
   int DistrictOf(const std::string& asset) const;
+  // The goods an open request waits for while the player does not hold enough of them: kept off the mats.
+  std::string Protected() const;
   int BestDistrict() const;
 
   // The timeline.
@@ -155,6 +157,7 @@ class PlayerBot {
   std::vector<std::string> districtNames_;
 
   nlohmann::ordered_json game_;  // the dump's "game" part at the last look; null off the game scene
+  nlohmann::ordered_json lastGame_;  // the last look at the game scene
   DateTime start_;               // the device clock at the first start
   double played_ = 0.0;
   double nextSample_ = 0.0;
@@ -170,6 +173,7 @@ class PlayerBot {
   double nextLogDrain_ = 600.0;
   std::optional<Offer> pendingBuy_;  // the offer whose question is up
   std::string lastTap_;
+  bool returnFromMat_ = false;
   int sameTaps_ = 0;
   Summary summary_;
   bool done_ = false;
