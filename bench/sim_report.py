@@ -41,6 +41,7 @@ What it writes (Markdown, optionally spliced into a document between the markers
 import argparse
 import json
 import math
+import re
 import os
 import shutil
 import statistics
@@ -281,7 +282,13 @@ def milestone_label(kind, name, lines):
     if kind == "allclear":
         return "the all-clear"
     reward = next((ln.raw["reward"] for ln in lines if ln is not None and isinstance(ln.raw.get("reward"), str)), "")
-    return f"{name} {reward}".strip().replace("\n", " ").replace("|", "\\|")
+    if kind == "goal":
+        # the reward dialog says 「goods」の 販売目標を達成しました: the goods are what tells the goals apart
+        goods = re.search(r"「(.+?)」", name)
+        name = goods.group(1) if goods else name
+        reward = reward.replace("[報酬]", "").strip()
+        reward = f"({reward})" if reward else ""
+    return " ".join(f"{name} {reward}".split()).replace("|", "\\|")
 
 
 @dataclass
@@ -291,6 +298,7 @@ class DeadZone:
     played: float
     sold_out: bool
     ended_by: str
+    offers_left: object  # shop offers still for sale during the zone, as last said (None: never said)
 
     @property
     def length(self):
@@ -302,18 +310,19 @@ def dead_zones(tl):
     zones = []
     start_line = None  # the line the open zone started from
     sold_out = False
+    left = None
     prev = None  # the last line that said something: a progress line, or a sample carrying shop_affordable
 
     empty = tl.sold_out_lines()
 
     def close(end_line, ended_by):
         zones.append(DeadZone(start_line.game_s, end_line.game_s, end_line.played_s - start_line.played_s,
-                              sold_out, ended_by))
+                              sold_out, ended_by, left))
 
     for ln in tl.lines:
         if ln.kind in PROGRESS_KINDS:
             if start_line is not None:
-                close(ln, f"{ln.kind} {ln.name}".strip())
+                close(ln, f"{ln.kind} {milestone_label(ln.kind, ln.name, [ln])}".strip())
                 start_line = None
             prev = ln
             continue
@@ -325,6 +334,7 @@ def dead_zones(tl):
                 start_line = prev if prev is not None else ln
                 sold_out = False
             sold_out = sold_out or id(ln) in empty
+            left = ln.shop_left
         elif start_line is not None:
             close(ln, "something affordable")
             start_line = None
@@ -453,21 +463,29 @@ def fmt_price(buy):
     return "—" if buy is None else f"{buy.raw['price']:,}指" if in_fingers(buy) else fmt_money(buy.raw["price"])
 
 
-def income_ratio(tl, t, window):
-    """Income per second over the window after t divided by the window before (money gained plus money spent)."""
+MIN_INCOME_SPAN = 60.0
+
+
+def income_ratio(tl, buy, window):
+    """The step a purchase makes in the income: income per second of play from this purchase to the next over the
+    same from the previous one to this, each span at most `window` long. Income is money gained plus money spent in
+    the shop. Purchases less than a minute of play apart are taken as one, so a span is never a few seconds of
+    noise; None when either span is empty or nothing was earned before."""
     def money_at(x):
         money = tl.lines[0].money
         for ln in tl.lines:
-            if ln.game_s > x:
+            if ln.played_s > x:
                 break
             money = ln.money
         return money
 
     def spent(a, b):
-        return sum(ln.raw["price"] for ln in tl.of_kind("buy") if a < ln.game_s <= b and not in_fingers(ln))
+        return sum(ln.raw["price"] for ln in tl.of_kind("buy") if a < ln.played_s <= b and not in_fingers(ln))
 
-    a = max(0.0, t - window)
-    b = min(tl.end.game_s, t + window)
+    t = buy.played_s
+    times = [ln.played_s for ln in tl.of_kind("buy")]
+    a = max([0.0, t - window] + [x for x in times if x < t - MIN_INCOME_SPAN])
+    b = min([tl.end.played_s, t + window] + [x for x in times if x > t + MIN_INCOME_SPAN])
     if t - a <= 0 or b - t <= 0:
         return None
     before = (money_at(t) - money_at(a) + spent(a, t)) / (t - a)
@@ -490,7 +508,7 @@ def item_verdicts(timelines, items, window):
                 reason = f"bought {fmt_duration(buy.game_s - need)} after the last request was met"
             else:
                 reason = None
-            ratio = income_ratio(tl, buy.game_s, window) if buy is not None else None
+            ratio = income_ratio(tl, buy, window) if buy is not None else None
             cells.append((buy, reason, ratio))
         rows.append((name, cells))
     return rows
@@ -551,6 +569,10 @@ def findings(tl, settings):
             text += (f"; the median wait between purchases is {fmt_duration(statistics.median(g[0] for g in gaps))} "
                      f"of game time, the longest {fmt_duration(longest[0])} ({fmt_duration(longest[1])} played, "
                      f"{labels[id(longest[2])]} → {labels[id(longest[3])]})")
+        last = buys[-1]
+        text += f"; the last ({labels[id(last)]}) at {at(last)}"
+        if allclear:
+            text += f", {fmt_duration(allclear.game_s - last.game_s)} of game time before the all-clear"
         out.append(text + ".")
     else:
         out.append("No purchase at all.")
@@ -564,6 +586,8 @@ def findings(tl, settings):
         z = max(open_zones, key=lambda z: z.length)
         text = (f"Longest dead zone while the shop still had something for sale: {fmt_duration(z.length)} of game "
                 f"time ({fmt_duration(z.played)} played), from {fmt_duration(z.start)} in")
+        if z.offers_left is not None:
+            text += f" ({count(z.offers_left, 'offer')} left in the shop, none affordable)"
         if gaps:
             away = statistics.median(gaps)
             longer = [z for z in open_zones if z.length > away]
@@ -580,7 +604,7 @@ def findings(tl, settings):
             text += f", {fmt_duration(allclear.game_s - sold.game_s)} of game time before the all-clear"
         out.append(text + ".")
     elif tl.last_shop_left() is not None:
-        out.append(f"{count(tl.last_shop_left(), 'shop item')} still for sale at the end of the run.")
+        out.append(f"{count(tl.last_shop_left(), 'shop offer')} still for sale at the end of the run.")
     waits = request_waits(tl)
     met = [w for w in waits if w.met is not None]
     if met:
@@ -623,15 +647,16 @@ def render(timelines, settings, plot_name=None, items_listed=(), note=""):
     md += ["### Dead zones", "",
            f"Stretches of game time with nothing affordable in the shop and nothing new (no milestone, request or "
            f"purchase), at least {fmt_duration(settings.dead_zone_min)} long, longest first (at most "
-           f"{settings.dead_zone_top} per strategy). \"sold out\": the shop had nothing left to sell.", ""]
+           f"{settings.dead_zone_top} per strategy), with the shop's offers still for sale in them.", ""]
     for tl in timelines:
         zones = sorted((z for z in dead_zones(tl) if z.length >= settings.dead_zone_min), key=lambda z: -z.length)
         md.append(f"**{tl.strategy}**: {count(len(zones), 'dead zone')}" + (":" if zones else "."))
         md.append("")
         if zones:
-            md.append(md_table(["from (game)", "length (game)", "length (played)", "ended by", ""],
+            md.append(md_table(["from (game)", "length (game)", "length (played)", "ended by", "offers left"],
                                [[fmt_duration(z.start), fmt_duration(z.length), fmt_duration(z.played), z.ended_by,
-                                 "sold out" if z.sold_out else ""] for z in zones[:settings.dead_zone_top]]))
+                                 "none (sold out)" if z.sold_out else "" if z.offers_left is None else z.offers_left]
+                                for z in zones[:settings.dead_zone_top]]))
             md.append("")
 
     md += ["### Story requests' waits", "",
@@ -656,34 +681,36 @@ def render(timelines, settings, plot_name=None, items_listed=(), note=""):
         md.append("")
 
     items = shop_items(timelines, items_listed)
-    md += ["### Shop items that never matter", "",
-           "An item never matters to a strategy that never buys it, or buys it after the story's last goods request "
-           "was met: from then on the remaining episodes only wait out the visitor's cooldown, which no purchase "
-           f"shortens. \"income ×\" is the income (money gained plus money spent) per second in the "
-           f"{fmt_duration(settings.income_window)} of game time after the purchase over the same span before it.",
-           ""]
+    md += ["### Shop items", "",
+           "Every item of the shop, when each strategy bought it (game / played), and \"income ×\": the income "
+           "(money gained plus money spent) per second of play from this purchase to the next over the same from "
+           f"the previous one to this (each span at most {fmt_duration(settings.income_window)} of play; purchases "
+           "less than a minute apart taken as one). \"#k\" is the k-th purchase of an offer sold again and again. "
+           "An item **never matters** to a "
+           "strategy that never buys it, or buys it after the story's last goods request was met: from then on the "
+           "remaining episodes only wait out the visitor's cooldown, which no purchase shortens.", ""]
     verdicts = item_verdicts(timelines, items, settings.income_window)
-    never = [(name, cells) for name, cells in verdicts if any(reason for _, reason, _ in cells)]
     for tl in timelines:
         left = tl.last_shop_left()
         if left:
-            md.append(f"- {tl.strategy}: {count(left, 'shop item')} still for sale when the run ended.")
-    if any(tl.last_shop_left() for tl in timelines):
-        md.append("")
-    if never:
-        rows = []
-        for name, cells in never:
-            row = [name, fmt_price(next((b for b, _, _ in cells if b is not None), None))]
-            for buy, reason, ratio in cells:
-                text = reason or "matters"
-                if buy is not None:
-                    text += f" (at {at(buy)}"
-                    text += f", income ×{ratio:.2f})" if ratio is not None else ")"
-                row.append(text)
-            rows.append(row)
-        md.append(md_table(["item", "price"] + names, rows))
-    else:
-        md.append("Every item matters to every strategy.")
+            md.append(f"- {tl.strategy}: {count(left, 'shop offer')} still for sale when the run ended.")
+        never = [name for name, cells in verdicts if cells[timelines.index(tl)][1]]
+        md.append(f"- {tl.strategy}: " + (f"{count(len(never), 'item')} never "
+                                          f"{'matters' if len(never) == 1 else 'matter'}: {', '.join(never)}."
+                                          if never else "every item matters."))
+    md.append("")
+    rows = []
+    for name, cells in verdicts:
+        row = [name, fmt_price(next((b for b, _, _ in cells if b is not None), None))]
+        for buy, reason, ratio in cells:
+            parts = []
+            if buy is not None:
+                parts.append(at(buy) + (f", income ×{ratio:.2f}" if ratio is not None else ""))
+            if reason:
+                parts.append(f"**never matters**: {reason}" if buy is not None else "**never bought**")
+            row.append("; ".join(parts))
+        rows.append(row)
+    md.append(md_table(["item", "price"] + names, rows))
     md.append("")
     return "\n".join(md)
 

@@ -179,16 +179,34 @@ class ShopItems(unittest.TestCase):
         self.assertIsNone(sim_report.last_need(tl))
         self.assertEqual(sim_report.item_verdicts([tl], ["mat 3"], 60.0)[0][1][0][1], None)
 
-    def test_the_report_lists_only_the_items_that_never_matter(self):
+    def test_income_steps_take_purchases_a_moment_apart_as_one(self):
+        # 1/s for 100 s, 3/s for 30 s, then 2/s; the second purchase 30 s after the first
+        with TimelineFile([line(0, "sample"),
+                           line(100, "buy", "a", price=100),
+                           line(130, "buy", "b", price=90),
+                           line(140, "buy", "c", price=5, currency="指"),  # fingers: not money spent
+                           line(1130, "sample").replace('"money": 0', '"money": 2000')]) as path:
+            tl = sim_report.read_timeline("t", path)
+        buys = tl.of_kind("buy")
+        # from the start (not from the purchase 30 s before): (100 + 90) / 130 s; after: 2000 / 1000 s
+        self.assertAlmostEqual(sim_report.income_ratio(tl, buys[1], 3600.0), 2.0 / (190 / 130))
+        # the span is capped by the window
+        self.assertAlmostEqual(sim_report.income_ratio(tl, buys[1], 50.0), 0.0)
+
+    def test_the_report_marks_the_items_that_never_matter(self):
         out = run_tool("--timeline", "active=" + fixture("active.jsonl"),
                        "--timeline", "casual=" + fixture("casual.jsonl"),
                        "--shop-items", fixture("shop_items.txt"))
         self.assertEqual(out.returncode, 0, out.stderr)
-        section = out.stdout.split("### Shop items that never matter")[1]
-        self.assertIn("| bag 2 | — | never bought | never bought |", section)
-        self.assertIn("| collector 2 | 220万円 | bought 10 min after the last request was met", section)
-        self.assertNotIn("| mat 2 |", section)
-        self.assertIn("- casual: 3 shop items still for sale when the run ended.", section)
+        section = out.stdout.split("### Shop items")[1]
+        self.assertIn("- active: 2 items never matter: collector 2, bag 2.", section)
+        self.assertIn("| bag 2 | — | **never bought** | **never bought** |", section)
+        # income ×, from the previous purchase to the next: the collector (480 − 10 + 220) over 2690 s before,
+        # (700 − 480) over the last 600 s after; the casual mat 5 over 50 s before, (10 + 120) over 560 s after
+        self.assertIn("| collector 2 | 220万円 | 1 h 30 min / 1 h 30 min, income ×1.43; **never matters**: bought "
+                      "10 min after the last request was met | **never bought** |", section)
+        self.assertIn("| mat 2 | 5万円 | 45 s / 45 s, income ×0.44 | 50 s / 50 s, income ×2.32 |", section)
+        self.assertIn("- casual: 3 shop offers still for sale when the run ended.", section)
 
 
 class BadLines(unittest.TestCase):
@@ -241,12 +259,14 @@ class Findings(unittest.TestCase):
         self.assertEqual(found, [
             "No all-clear within the run (2 h 15 min of game time, 15 min played); 0 episodes done.",
             "First purchase (mat 2) after 50 s played; 2 purchases; the median wait between purchases is 2 h 09 min "
-            "of game time, the longest 2 h 09 min (9 min 20 s played, mat 2 → district 渋谷).",
+            "of game time, the longest 2 h 09 min (9 min 20 s played, mat 2 → district 渋谷); the last (district 渋谷) "
+            "at 2 h 10 min / 10 min.",
             "2 sessions of 7 min 30 s (median), closed for 2 h 00 min between them (median; longest 2 h 00 min).",
             "Longest dead zone while the shop still had something for sale: 2 h 09 min of game time (9 min 10 s "
-            "played), from 50 s in; 1 longer than the game's median time closed between sessions (2 h 00 min); "
+            "played), from 50 s in (4 offers left in the shop, none affordable); 1 longer than the game's median "
+            "time closed between sessions (2 h 00 min); "
             "1 at least 15 min long.",
-            "3 shop items still for sale at the end of the run.",
+            "3 shop offers still for sale at the end of the run.",
             "Requests never met within the run: tshirt1.",
         ])
 
@@ -293,7 +313,7 @@ class Plot(unittest.TestCase):
                 self.assertIn("](pictures/economy.png)", f.read())
 
 
-class Durations(unittest.TestCase):
+class Formatting(unittest.TestCase):
     def test_durations_read_at_every_scale(self):
         for seconds, text in [(0, "0 s"), (59.4, "59 s"), (60, "1 min 00 s"), (599, "9 min 59 s"), (600, "10 min"),
                               (3599, "59 min"), (3600, "1 h 00 min"), (86399, "23 h 59 min"), (86400, "1 d 00 h"),
@@ -304,6 +324,19 @@ class Durations(unittest.TestCase):
         for man, text in [(0, "0万円"), (9999, "9,999万円"), (10000, "1億円"), (12000, "1億2000万円"),
                           (21533000, "2,153億3000万円")]:
             self.assertEqual(sim_report.fmt_money(man), text)
+
+    def test_a_goal_reads_as_its_goods_and_reward(self):
+        def goal(name, **extra):
+            return sim_report.parse_line(line(0, "goal", name, **extra), 1, "t:1")
+        for kind, name, lines, label in [
+            ("goal", "「シンプルなTシャツ」の\n  販売目標を達成しました", [goal("x", reward="[報酬]指 +2"), None],
+             "シンプルなTシャツ (指 +2)"),
+            ("goal", "「幻のゲーム機」の 販売目標を達成しました", [goal("x", reward="[報酬]")], "幻のゲーム機"),
+            ("goal", "販売目標 | 達成", [goal("x")], "販売目標 \\| 達成"),  # a table cell's bar is escaped
+            ("episode", "3 まゆみ 第2話", [None], "3 まゆみ 第2話"),
+            ("allclear", "おめでとう！\n全部のお話を見ました", [None], "the all-clear"),
+        ]:
+            self.assertEqual(sim_report.milestone_label(kind, name, lines), label)
 
 
 if __name__ == "__main__":
