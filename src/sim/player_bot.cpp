@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iomanip>
 #include <sstream>
 
@@ -11,6 +13,8 @@
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
+#include "platform/local_ad_mediation.h"
+#include "platform/local_analytics.h"
 #include "platform/scene_manager.h"
 #include "platform/text.h"
 #include "sim/money_text.h"
@@ -71,7 +75,8 @@ PlayerBot::PlayerBot(Options options)
     : options_(std::move(options)),
       watchAds_(options_.watchAds.value_or(options_.strategy == Strategy::Active)),
       random_(options_.seed),
-      timeline_(options_.timeline) {
+      timeline_(options_.timeline),
+      trace_(std::getenv("YAMIKIN_SIM_TRACE") != nullptr) {
   GameOptions game;
   game.dataFolder = options_.dataFolder;
   game.seed = options_.seed;
@@ -101,6 +106,21 @@ PlayerBot::PlayerBot(Options options)
 }
 
 PlayerBot::~PlayerBot() = default;
+
+std::string PlayerBot::Holdings() const {
+  GameApp* app = runner_->app();
+  if (app == nullptr) return "closed";
+  Engine& engine = app->engine();
+  const EngineCensus c = engine.Census();
+  std::ostringstream out;
+  out << "objects " << c.objects << " components " << c.components << " tasks " << c.tasks << " timers " << c.timers
+      << " tweens " << c.tweens;
+  if (const auto* ads = dynamic_cast<const LocalAdMediation*>(&engine.ads())) out << " adRecord " << ads->Record().size();
+  if (const auto* analytics = dynamic_cast<const LocalAnalytics*>(&engine.analytics())) {
+    out << " analyticsEvents " << analytics->Events().size();
+  }
+  return out.str();
+}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Sessions
@@ -154,6 +174,10 @@ void PlayerBot::PlaySession(double untilGameSeconds) {
   ++summary_.sessions;
   Observe();
   Event("session_start", std::to_string(summary_.sessions));
+  if (trace_ && request_) {
+    std::cerr << GameSeconds() << " session " << summary_.sessions << " request " << request_->asset << " held "
+              << Held(request_->asset) << " of " << request_->count << "\n";
+  }
   while (!done_ && GameSeconds() < untilGameSeconds) {
     if (!Act()) Wait(1.0);
   }
@@ -183,6 +207,8 @@ void PlayerBot::CloseFor(double seconds) {
     }
   }
   nextSample_ = GameSeconds() + 60.0;
+  // Each launch of the app on a phone draws its own random numbers.
+  runner_->SetSeedForNextStart(options_.seed * 1000003ULL + static_cast<std::uint64_t>(summary_.sessions));
   Run("restart");
   game_ = nullptr;
 }
@@ -258,6 +284,12 @@ bool PlayerBot::ActOnDialogs() {
     std::string button = a.button != nullptr ? a.button : "";
     const std::string name = a.dialog;
     if (name == "SaleDialog") {
+      std::string text = TextOf(dialog + "/Panel/Text");
+      const auto colon = text.find('\n');
+      if (lastTap_.rfind(dialog, 0) != 0) {
+        Event("offline_sales", colon == std::string::npos ? text : text.substr(colon + 1),
+              {{"sum", MoneyText::Parse(colon == std::string::npos ? text : text.substr(colon + 1)).value_or(0)}});
+      }
       button = watchAds_ && Shown(dialog + "/Panel/AdButton") && sameTaps_ < 2 ? "Panel/AdButton" : "Panel/TakeButton";
     } else if (name == "ItemBoxDialog" && returnFromMat_) {
       button = "Panel/ReturnButton";
@@ -272,7 +304,7 @@ bool PlayerBot::ActOnDialogs() {
     } else if (name == "AllClearDialog") {
       Event("allclear", TextOf(dialog + "/Panel/Text"));
       summary_.allClear = true;
-      done_ = true;
+      done_ = !options_.pastAllClear;
     }
     const bool buying = name == "YesNoDialog" && pendingBuy_.has_value();
     Tap(dialog + "/" + button, 0.45);
@@ -361,6 +393,7 @@ bool PlayerBot::ActOnCollection() {
   if (!c.is_object()) return false;
   const bool resultWaiting = !c["result"].empty();
   if (resultWaiting) {
+    if (trace_) std::cerr << GameSeconds() << " result " << c["result"].dump() << " in " << game_["district"] << "\n";
     if (OnTab("Hunting") && Shown(kHunting + "Collection/Completed/GetItemButton")) {
       return Tap(kHunting + "Collection/Completed/GetItemButton", 0.5);
     }
@@ -482,6 +515,7 @@ bool PlayerBot::Tap(const std::string& path, double settleSeconds) {
     lastTap_ = path;
   }
   played_ += ScriptRunner::FrameSeconds;
+  if (trace_) std::cerr << GameSeconds() << " tap " << path << "\n";
   if (!Run("click " + path)) {
     Wait(settleSeconds);
     return true;

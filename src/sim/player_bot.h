@@ -49,6 +49,8 @@ class PlayerBot {
     std::string clockStart = "2026/01/01 09:00:00";
     // Rewarded videos: by default the active player watches them and the casual one does not.
     std::optional<bool> watchAds;
+    // Play on after the all-clear until the days are up (the soak plays a whole day).
+    bool pastAllClear = false;
     // Called after every full hour of game time with the hour's number (1, 2, …): the soak's memory reading.
     std::function<void(int hour)> onGameHour;
   };
@@ -80,6 +82,9 @@ class PlayerBot {
   PlayerBot& operator=(const PlayerBot&) = delete;
 
   Summary Play();
+  // What the running game holds now, for the soak's hourly line: the engine's census (objects, components, tasks,
+  // timers, tweens) and the lines the local advertisement and analytics stand-ins have kept.
+  std::string Holdings() const;
   // A paragraph for people: how far the player got and when.
   static std::string Describe(const Summary& summary, const Options& options);
 
@@ -145,6 +150,7 @@ class PlayerBot {
   std::ostringstream scriptErr_;
   std::unique_ptr<ScriptRunner> runner_;
   TimelineWriter timeline_;
+  bool trace_ = false;  // YAMIKIN_SIM_TRACE set: every tap on standard error
 
   // Designer data as the library and the gallery show it to the player.
   struct Goods {

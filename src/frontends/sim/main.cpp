@@ -1,9 +1,25 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <iostream>
 
 #include "sim/player_bot.h"
+
+namespace {
+
+// The process's resident memory (VmRSS of /proc/self/status), in kB; 0 where it cannot be read.
+long ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return 0;
+}
+
+}  // namespace
 
 // Plays the game headless with a seeded player and writes its progress as a timeline (see docs/sim.md).
 int main(int argc, char** argv) {
@@ -18,6 +34,10 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", options.dataFolder, "the data folder to play in (default: a fresh one under /tmp)");
   cli.add_option("--now", options.clockStart, "the device clock's start, \"YYYY/MM/DD hh:mm:ss\"");
   cli.add_option("--ads", ads, "watch rewarded videos: on or off (default: on for active, off for casual)");
+  std::string rssLog;
+  cli.add_flag("--past-allclear", options.pastAllClear, "play on after the all-clear until --days are up");
+  cli.add_option("--rss-log", rssLog,
+                 "write the resident memory after every game hour to this file (\"hour kB\" lines; the soak)");
   CLI11_PARSE(cli, argc, argv);
 
   const auto parsed = PlayerBot::ParseStrategy(strategy);
@@ -36,6 +56,19 @@ int main(int argc, char** argv) {
     std::cerr << "error: --now must look like \"2026/01/01 09:00:00\", got \"" << options.clockStart << "\"\n";
     return 2;
   }
+  std::ofstream rss;
+  const PlayerBot* botForHook = nullptr;
+  if (!rssLog.empty()) {
+    rss.open(rssLog, std::ios::out | std::ios::trunc);
+    if (!rss) {
+      std::cerr << "error: cannot write --rss-log \"" << rssLog << "\"\n";
+      return 2;
+    }
+    rss << "0 " << ResidentKilobytes() << std::endl;
+    options.onGameHour = [&rss, &bot = botForHook](int hour) {
+      rss << hour << " " << ResidentKilobytes() << " " << (bot != nullptr ? bot->Holdings() : "") << std::endl;
+    };
+  }
   bool fresh = false;
   if (options.dataFolder.empty()) {
     options.dataFolder = std::filesystem::temp_directory_path() /
@@ -47,7 +80,9 @@ int main(int argc, char** argv) {
   PlayerBot::Summary summary;
   {
     PlayerBot bot(options);
+    botForHook = &bot;
     summary = bot.Play();
+    botForHook = nullptr;
   }
   const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::cout << PlayerBot::Describe(summary, options) << " It took " << real << " s of real time.\n";
