@@ -13,7 +13,8 @@ game_s is game time since the first start, played_s the time the game was open. 
 (district, collector, mat, goal, episode, allclear), a story request first shown (request, name = the goods' asset
 name, optionally "episode") and the first moment the player holds those goods (request_met), a shop purchase (buy,
 with its "price"), the game opened or closed (session_start, session_end), or a periodic sample (sample, which may
-carry "shop_affordable", how many shop offers the money pays for, and "shop_left", how many are still for sale).
+carry "shop_affordable", how many shop offers the money pays for, and "shop_left", how many are still for sale),
+or the offline sales' sum shown at a start (offline_sales).
 Fields the report does not use are ignored; a line it cannot read stops it with the file, the line and what is wrong.
 
 What it writes (Markdown, optionally spliced into a document between the markers below, and a PNG through gnuplot):
@@ -62,7 +63,8 @@ MILESTONES = [
     ("allclear", "The all-clear"),
 ]
 PROGRESS_KINDS = {"district", "collector", "mat", "goal", "episode", "allclear", "request", "request_met", "buy"}
-NEUTRAL_KINDS = {"sample", "session_start", "session_end"}
+# Lines that tell how things stand but bring nothing new: the offline sales' sum shows in the money already.
+NEUTRAL_KINDS = {"sample", "session_start", "session_end", "offline_sales"}
 KNOWN_KINDS = PROGRESS_KINDS | NEUTRAL_KINDS
 NAMED_KINDS = PROGRESS_KINDS - {"allclear"}
 
@@ -190,6 +192,7 @@ def parse_line(text, lineno, where):
 
 def read_timeline(strategy, path):
     timeline = Timeline(strategy, path)
+    unknown = {}  # kind → (first line, count)
     try:
         with open(path, encoding="utf-8") as f:
             for lineno, text in enumerate(f, start=1):
@@ -198,7 +201,8 @@ def read_timeline(strategy, path):
                 where = f"{path}:{lineno}"
                 ln = parse_line(text, lineno, where)
                 if ln.kind not in KNOWN_KINDS:
-                    timeline.warnings.append(f'{where}: unknown kind "{ln.kind}", line skipped')
+                    first, seen = unknown.get(ln.kind, (lineno, 0))
+                    unknown[ln.kind] = (first, seen + 1)
                     continue
                 if timeline.lines and ln.game_s < timeline.lines[-1].game_s:
                     raise TimelineError(f"{where}: game_s {ln.game_s:g} is before the previous line's "
@@ -208,6 +212,8 @@ def read_timeline(strategy, path):
         raise TimelineError(f"{path}: cannot read ({e.strerror})") from None
     except UnicodeDecodeError:
         raise TimelineError(f"{path}: not UTF-8 text") from None
+    for kind, (first, seen) in unknown.items():
+        timeline.warnings.append(f'{path}:{first}: unknown kind "{kind}", {count(seen, "line")} of it skipped')
     if not timeline.lines:
         raise TimelineError(f"{path}: no lines")
     return timeline

@@ -237,11 +237,11 @@ class BadLines(unittest.TestCase):
             with self.assertRaisesRegex(sim_report.TimelineError, r":2: game_s 50 is before the previous line's 100"):
                 sim_report.read_timeline("t", path)
 
-    def test_an_unknown_kind_is_skipped_with_a_warning(self):
-        with TimelineFile([line(0, "sample"), line(1, "fireworks")]) as path:
+    def test_an_unknown_kind_is_skipped_with_one_warning_naming_its_first_line(self):
+        with TimelineFile([line(0, "sample"), line(1, "fireworks"), line(2, "sample"), line(3, "fireworks")]) as path:
             tl = sim_report.read_timeline("t", path)
-        self.assertEqual(len(tl.lines), 1)
-        self.assertEqual(tl.warnings, [f'{path}:2: unknown kind "fireworks", line skipped'])
+        self.assertEqual(len(tl.lines), 2)
+        self.assertEqual(tl.warnings, [f'{path}:2: unknown kind "fireworks", 2 lines of it skipped'])
 
     def test_the_tool_stops_with_the_message_and_writes_nothing(self):
         with tempfile.TemporaryDirectory() as tmp:
