@@ -16,7 +16,10 @@ casual_days=${SIM_CASUAL_DAYS:-60}
 doc=${SIM_DOC:-docs/economy.md}
 plot=${SIM_PLOT:-docs/economy.png}
 
-[ -x "$sim" ] || { echo "sim_economy: $sim not found (cmake --build --preset release --target yamikin-sim)" >&2; exit 1; }
+if [ ! -x "$sim" ]; then
+  echo "sim_economy: $sim not found (cmake --build --preset release --target yamikin-sim)" >&2
+  exit 1
+fi
 rm -rf "$out"
 mkdir -p "$out"
 play() {

@@ -31,8 +31,8 @@ What it writes (Markdown, optionally spliced into a document between the markers
 - Request waits: from a request line to the first request_met line for the same goods (and the same episode when
   both name one) at or after it.
 - Shop items that never matter: an item is a buy line's name, or "name #k" for the k-th purchase of an offer a
-  timeline buys more than once (the next mat, the next district). It never matters to a strategy when that strategy never
-  buys it, or buys it after the story's last goods request was met (after that, the remaining episodes only wait
+  timeline buys more than once (the next mat, the next collector). It never matters to a strategy when that strategy
+  never buys it, or buys it after the story's last goods request was met (after that, the remaining episodes only wait
   out the visitor's cooldown, which no purchase shortens; with no request at all in the timeline, after the
   all-clear). A request never met keeps every purchase mattering to the end of the run. Items come from the buy
   lines of every timeline, from any line's "shop_items" list, from --shop-items (one name a line) and from the
@@ -186,7 +186,8 @@ def parse_line(text, lineno, where):
             if isinstance(value, bool):
                 obj[key] = int(value)
             elif not (isinstance(value, int) and value >= 0):
-                raise TimelineError(f'{where}: field "{key}": expected a count ≥ 0 or true/false, got {_describe(value)}')
+                raise TimelineError(f'{where}: field "{key}": expected a count ≥ 0 or true/false, '
+                                    f'got {_describe(value)}')
     return Line(lineno, game_s, played_s, money, districts, episodes, kind, name, obj)
 
 
@@ -567,9 +568,15 @@ def findings(tl, settings):
     else:
         out.append(f"No all-clear within the run ({fmt_duration(tl.end.game_s)} of game time, "
                    f"{fmt_duration(tl.end.played_s)} played); {episodes} episodes done.")
+    upgrades = [ln for ln in tl.lines if ln.kind in ("district", "collector", "mat")]
+    if upgrades and (not buys or upgrades[0].game_s < buys[0].game_s):
+        # the first-run lesson buys the first upgrade itself, with no purchase line of the player's
+        u = upgrades[0]
+        out.append(f"First upgrade ({u.kind} {u.name}) after {fmt_duration(u.played_s)} played.")
     if buys:
         gaps = [(b.game_s - a.game_s, b.played_s - a.played_s, a, b) for a, b in zip(buys, buys[1:])]
-        text = f"First purchase ({labels[id(buys[0])]}) after {fmt_duration(buys[0].played_s)} played; {len(buys)} purchases"
+        text = (f"First purchase in the shop ({labels[id(buys[0])]}) after {fmt_duration(buys[0].played_s)} played; "
+                f"{count(len(buys), 'purchase')}")
         if gaps:
             longest = max(gaps, key=lambda g: g[0])
             text += (f"; the median wait between purchases is {fmt_duration(statistics.median(g[0] for g in gaps))} "
@@ -615,7 +622,8 @@ def findings(tl, settings):
     met = [w for w in waits if w.met is not None]
     if met:
         w = max(met, key=lambda w: w.wait)
-        out.append(f"{len(waits)} goods requests; the longest wait is {w.name} ({fmt_duration(w.wait)} of game time, "
+        out.append(f"{count(len(waits), 'goods request')}; the longest wait is {w.name} ({fmt_duration(w.wait)} of "
+                   f"game time, "
                    f"{fmt_duration(w.played_wait)} played).")
     unmet = [w.name for w in waits if w.met is None]
     if unmet:
@@ -814,7 +822,8 @@ def plot(timelines, output, gnuplot="gnuplot"):
                 x = allclear.game_s / 3600
                 c = colours[i % len(colours)]
                 marks.append(f"set arrow from {x:g}, graph 0 to {x:g}, graph 1 nohead dt 3 lw 1.5 lc rgb '{c}'")
-                marks.append(f"set label {_gnuplot_text(tl.strategy + ': all-clear')} at {x:g}, graph {0.55 - 0.07 * i:g}"
+                marks.append(f"set label {_gnuplot_text(tl.strategy + ': all-clear')} "
+                             f"at {x:g}, graph {0.55 - 0.07 * i:g}"
                              f" right offset -0.5, 0 tc rgb '{c}' boxed front noenhanced")
         script = PLOT_SCRIPT.format(output=_gnuplot_text(output), xmin=xmin, xmax=xmax, xtics=xtics,
                                     allclear_marks="\n".join(marks),

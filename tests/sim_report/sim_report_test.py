@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The economy report on small hand-made timelines (fixtures/): what it finds and how it refuses bad lines.
 
-fixtures/active.jsonl: a short run to the all-clear. Nothing is affordable for the first 40 s, and from the first purchase (45 s) until the
-first request (900 s), then from the first episode (1000 s) until a sample sees the district affordable (2700 s),
-then briefly after the district (2710 s to the next request at 3000 s). Requests: tshirt1 met at once, pen after 1800 s. The
-second collector is bought at 5400 s, after the last request was met (4800 s).
+fixtures/active.jsonl: a short run to the all-clear. Nothing is affordable for the first 40 s, and from the first
+purchase (45 s) until the first request (900 s), then from the first episode (1000 s) until a sample sees the
+district affordable (2700 s), then briefly after the district (2710 s to the next request at 3000 s). Requests:
+tshirt1 met at once, pen after 1800 s. The second collector is bought at 5400 s, after the last request was met
+(4800 s).
 fixtures/casual.jsonl: two sessions with two hours closed between them; nothing affordable from the first purchase
 (50 s) through the closed time until 7800 s; its one request is never met; nothing bought after the district.
 """
@@ -258,9 +259,9 @@ class Findings(unittest.TestCase):
         found = sim_report.findings(sim_report.read_timeline("casual", fixture("casual.jsonl")), sim_report.Settings())
         self.assertEqual(found, [
             "No all-clear within the run (2 h 15 min of game time, 15 min played); 0 episodes done.",
-            "First purchase (mat 2) after 50 s played; 2 purchases; the median wait between purchases is 2 h 09 min "
-            "of game time, the longest 2 h 09 min (9 min 20 s played, mat 2 → district 渋谷); the last (district 渋谷) "
-            "at 2 h 10 min / 10 min.",
+            "First purchase in the shop (mat 2) after 50 s played; 2 purchases; the median wait between purchases is "
+            "2 h 09 min of game time, the longest 2 h 09 min (9 min 20 s played, mat 2 → district 渋谷); "
+            "the last (district 渋谷) at 2 h 10 min / 10 min.",
             "2 sessions of 7 min 30 s (median), closed for 2 h 00 min between them (median; longest 2 h 00 min).",
             "Longest dead zone while the shop still had something for sale: 2 h 09 min of game time (9 min 10 s "
             "played), from 50 s in (4 offers left in the shop, none affordable); 1 longer than the game's median "
@@ -269,6 +270,15 @@ class Findings(unittest.TestCase):
             "3 shop offers still for sale at the end of the run.",
             "Requests never met within the run: tshirt1.",
         ])
+
+
+    def test_the_lessons_upgrade_counts_before_the_first_purchase(self):
+        with TimelineFile([line(23, "mat", "2"), line(400, "buy", "渋谷に進出", price=120),
+                           line(400, "district", "渋谷")]) as path:
+            found = sim_report.findings(sim_report.read_timeline("t", path), sim_report.Settings())
+        self.assertEqual(found[1:3], ["First upgrade (mat 2) after 23 s played.",
+                                      "First purchase in the shop (渋谷に進出) after 6 min 40 s played; 1 purchase; "
+                                      "the last (渋谷に進出) at 6 min 40 s / 6 min 40 s."])
 
 
 class Document(unittest.TestCase):
