@@ -21,7 +21,7 @@ What it writes (Markdown, optionally spliced into a document between the markers
 
 - Progression: game and played time to each milestone, per strategy.
 - Dead zones: stretches of game time with nothing affordable and nothing new. Progress lines are every kind but
-  sample, session_start and session_end. A dead zone starts at a progress line or a sample that reports something
+  sample, session_start, session_end and offline_sales. A dead zone starts at a progress line or a sample that reports something
   affordable, when the next line that reports affordability (a sample carrying shop_affordable) says 0, and runs
   until the next progress line or the first sample that reports something affordable again. Lines that say nothing
   about the shop (sessions, samples without the field) neither start nor end one, so a zone runs on through time
@@ -36,14 +36,15 @@ What it writes (Markdown, optionally spliced into a document between the markers
   out the visitor's cooldown, which no purchase shortens; with no request at all in the timeline, after the
   all-clear). A request never met keeps every purchase mattering to the end of the run. Items come from the buy
   lines of every timeline, from any line's "shop_items" list, from --shop-items (one name a line) and from the
-  shop's offers in --game-data.
+  shop's offers in --game-data. Beside each purchase, "income ×" is the step it made in the income: money gained
+  plus money spent per second of play from this purchase to the next over the same from the previous one to this.
 """
 
 import argparse
 import json
 import math
-import re
 import os
+import re
 import shutil
 import statistics
 import subprocess
