@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # The soak: one game day of the active player bot (yamikin-sim, docs/sim.md) under the address and
 # undefined-behaviour sanitisers, playing on past the all-clear, with the resident memory read after every game hour.
-# The memory must be flat after the first hour: the run fails when any later hour stands more than LIMIT_KB (default
-# 8192) above hour 1. AddressSanitizer keeps freed memory in a quarantine before reusing it, which alone would grow
-# the resident memory by up to 256 MB; the quarantine is capped at 16 MB here so that it fills within the first hour
-# and what is left is the game's own growth. A leak report at the exit fails the run as well.
+# Each line holds the resident memory (VmRSS) and the live heap: the bytes the program has allocated and not freed,
+# as the sanitiser's allocator counts them (its redzones, quarantine and caches not included). The live heap must be
+# flat after the first hour: the run fails when any later hour stands more than HEAP_LIMIT_KB (default 1024) above
+# hour 1, or the resident memory more than RSS_LIMIT_KB (default 32768) above it. The quarantine of freed memory is
+# capped at 16 MB so that it fills within the first hour. A leak report at the exit fails the run as well.
 # Usage: bench/soak.sh [BUILD_DIR] (default build/asan). DAYS=D plays D game days (default 1), SEED=N.
 set -euo pipefail
 build=${1:-build/asan}
 sim="$build/yamikin-sim"
 days=${DAYS:-1}
 seed=${SEED:-1}
-limit=${LIMIT_KB:-8192}
+heapLimit=${HEAP_LIMIT_KB:-1024}
+rssLimit=${RSS_LIMIT_KB:-32768}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -24,11 +26,15 @@ end=$(date +%s)
 echo "game hour, resident memory (kB):"
 cat "$work/rss.txt"
 echo "real time: $((end - start)) s for $days game day(s)"
-awk -v limit="$limit" '
-  $1 == 1 { base = $2 }
-  $1 > 1 && base > 0 { grow = $2 - base; if (grow > most) { most = grow; at = $1 } }
+awk -v heapLimit="$heapLimit" -v rssLimit="$rssLimit" '
+  $1 == 1 { rss1 = $2; heap1 = $4 }
+  $1 > 1 && rss1 > 0 {
+    if ($2 - rss1 > rss) { rss = $2 - rss1; rssAt = $1 }
+    if ($4 - heap1 > heap) { heap = $4 - heap1; heapAt = $1 }
+  }
   END {
-    if (base == 0) { print "no reading after the first hour"; exit 1 }
-    printf "largest growth over hour 1: %d kB (hour %d); limit %d kB\n", most, at, limit
-    exit most > limit ? 1 : 0
+    if (rss1 == 0) { print "no reading after the first hour"; exit 1 }
+    printf "largest growth over hour 1: live heap %d kB (hour %d; limit %d kB), resident %d kB (hour %d; limit %d kB)\n",
+      heap, heapAt, heapLimit, rss, rssAt, rssLimit
+    exit (heap > heapLimit || rss > rssLimit) ? 1 : 0
   }' "$work/rss.txt"

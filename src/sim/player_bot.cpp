@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
+#include "platform/rect.h"
 #include "platform/local_ad_mediation.h"
 #include "platform/local_analytics.h"
 #include "platform/scene_manager.h"
@@ -79,6 +81,7 @@ PlayerBot::PlayerBot(Options options)
       trace_(std::getenv("YAMIKIN_SIM_TRACE") != nullptr) {
   GameOptions game;
   game.dataFolder = options_.dataFolder;
+  game.assetDir = options_.assetDir;
   game.seed = options_.seed;
   game.clockStart = DateTime::ParseDisplayText(options_.clockStart);
   start_ = game.clockStart.value_or(DateTime::ParseDisplayText("2026/01/01 09:00:00").value());
@@ -115,6 +118,19 @@ std::string PlayerBot::Holdings() const {
   std::ostringstream out;
   out << "objects " << c.objects << " components " << c.components << " tasks " << c.tasks << " timers " << c.timers
       << " tweens " << c.tweens;
+  if (std::getenv("YAMIKIN_SIM_TRACE") != nullptr) {
+    // Objects under each part of the screen, two levels down, to tell which part grows.
+    std::function<int(const GameObject&)> count = [&count](const GameObject& o) {
+      int n = 1;
+      for (const auto& child : o.children()) n += count(*child);
+      return n;
+    };
+    if (const GameObject* safe = Find("Main/Canvas/SafeArea")) {
+      for (const auto& part : safe->children()) {
+        for (const auto& sub : part->children()) out << " " << part->name() << "/" << sub->name() << "=" << count(*sub);
+      }
+    }
+  }
   if (const auto* ads = dynamic_cast<const LocalAdMediation*>(&engine.ads())) out << " adRecord " << ads->Record().size();
   if (const auto* analytics = dynamic_cast<const LocalAnalytics*>(&engine.analytics())) {
     out << " analyticsEvents " << analytics->Events().size();
@@ -244,7 +260,7 @@ bool PlayerBot::ActOnBelongings() {
         if (g.asset == asset) value = g.value;
       }
       const std::int64_t worth = value * std::min<std::int64_t>(units.get<std::int64_t>(), capacity);
-      if (worth > bestWorth && Shown(kBelongings + "List/Content/" + asset)) {
+      if (worth > bestWorth && InListView(kBelongings + "List/Content/" + asset)) {
         best = asset;
         bestWorth = worth;
       }
@@ -252,6 +268,8 @@ bool PlayerBot::ActOnBelongings() {
     if (!best.empty() && lastTap_ != kBelongings + "List/Content/" + best) {
       return Tap(kBelongings + "List/Content/" + best, 0.5);
     }
+    // Nothing else in view to lay out: the mat stays empty for a while rather than being tried again at once.
+    handFillPause_ = GameSeconds() + 60.0;
     return Tap(kBelongings + "CloseButton", 0.5);
   }
   if (Shown(kBelongings + "AutoSelectButton") && lastTap_ != kBelongings + "AutoSelectButton") {
@@ -278,9 +296,20 @@ bool PlayerBot::ActOnDialogs() {
       {"DiaGetPanel", "Panel/OkButton"},        {"SettingsDialog", "Panel/CloseButton"},
       {"ForCocosUserDialog", "Panel/OkButton"},
   };
-  for (const Answer& a : answers) {
+  // The window drawn last is on top and takes the touch: answer from the top down.
+  std::vector<const Answer*> shown;
+  if (const GameObject* layer = Find(kSafe + "Dialogs")) {
+    const auto& windows = layer->children();
+    for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
+      if (!Canvas::Drawn(**w)) continue;
+      for (const Answer& a : answers) {
+        if ((*w)->name() == a.dialog) shown.push_back(&a);
+      }
+    }
+  }
+  for (const Answer* answer : shown) {
+    const Answer& a = *answer;
     const std::string dialog = kDialogs + a.dialog;
-    if (!Shown(dialog)) continue;
     std::string button = a.button != nullptr ? a.button : "";
     const std::string name = a.dialog;
     if (name == "SaleDialog") {
@@ -449,6 +478,7 @@ bool PlayerBot::ActOnMarket() {
       }
     }
   }
+  if (!kept.empty() && GameSeconds() < handFillPause_) holding = false;
   if (holding && mats.is_array()) {
     for (std::size_t i = 0; i < mats.size(); ++i) {
       if (mats[i].value("shown", false) && mats[i]["item"].is_null()) {
@@ -494,6 +524,16 @@ std::string PlayerBot::SpriteOf(const std::string& path) const {
   const GameObject* o = Find(path);
   const Image* i = o != nullptr ? o->GetComponent<Image>() : nullptr;
   return i != nullptr ? i->sprite : std::string();
+}
+
+// A finger reaches a list entry only where the list shows it.
+bool PlayerBot::InListView(const std::string& path) const {
+  const GameObject* entry = Find(path);
+  const GameObject* list = Find(kBelongings + "List");
+  if (entry == nullptr || list == nullptr || !Canvas::Drawn(*entry)) return false;
+  const Rect view = list->WorldRect();
+  const Rect r = entry->WorldRect();
+  return view.Contains(r.center());
 }
 
 bool PlayerBot::OnTab(const std::string& tab) const { return Shown(kSafe + "Screens/" + tab); }
@@ -618,7 +658,7 @@ std::int64_t PlayerBot::Held(const std::string& asset) const {
 }
 
 std::string PlayerBot::Protected() const {
-  if (!request_ || request_->met || request_->asset.empty()) return {};
+  if (!request_ || request_->asset.empty()) return {};
   return request_->asset;
 }
 
@@ -631,7 +671,7 @@ int PlayerBot::DistrictOf(const std::string& asset) const {
 
 int PlayerBot::BestDistrict() const {
   const int open = std::max(1, IntAt(game_, "player", "openedPlaceNum"));
-  if (request_ && !request_->met && Held(request_->asset) < request_->count) {
+  if (request_ && Held(request_->asset) < request_->count) {
     const int where = DistrictOf(request_->asset);
     if (where < open) return where;
   }

@@ -45,6 +45,7 @@ class PlayerBot {
     // Game time to play at most, in days of the device clock from the first start (a fraction is fine).
     double days = 1.0;
     std::filesystem::path dataFolder;
+    std::filesystem::path assetDir = YAMIKIN_DEFAULT_ASSET_DIR;  // the designer data to play with
     std::filesystem::path timeline;  // empty: no timeline file
     std::string clockStart = "2026/01/01 09:00:00";
     // Rewarded videos: by default the active player watches them and the casual one does not.
@@ -121,6 +122,7 @@ class PlayerBot {
   std::string TextOf(const std::string& path) const;
   std::string SpriteOf(const std::string& path) const;
   bool OnTab(const std::string& tab) const;
+  bool InListView(const std::string& path) const;
   bool Tap(const std::string& path, double settleSeconds = 0.4);
   bool GoToTab(const std::string& tab);
   void Wait(double seconds);
@@ -132,7 +134,7 @@ class PlayerBot {
   void ReadShop();
   std::int64_t Held(const std::string& asset) const;
   int DistrictOf(const std::string& asset) const;
-  // The goods an open request waits for while the player does not hold enough of them: kept off the mats.
+  // The goods an open request waits for: kept off the mats until they are handed over.
   std::string Protected() const;
   int BestDistrict() const;
 
@@ -180,6 +182,7 @@ class PlayerBot {
   std::optional<Offer> pendingBuy_;  // the offer whose question is up
   std::string lastTap_;
   bool returnFromMat_ = false;
+  double handFillPause_ = 0.0;  // game seconds until which a mat is not filled by hand again
   int sameTaps_ = 0;
   Summary summary_;
   bool done_ = false;

@@ -1,5 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <malloc.h>
+#include <cstddef>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +10,11 @@
 #include <iostream>
 
 #include "sim/player_bot.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitiser's runtime (its header does not come with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -17,6 +25,18 @@ long ResidentKilobytes() {
     if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
   }
   return 0;
+}
+
+// What the allocator has handed out and not had back, in kB: growth here is the program's own, whatever the
+// allocator keeps cached.
+long HeapInUseKilobytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitiser's allocator: the live bytes of the program, without its redzones and quarantine.
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long>(info.uordblks / 1024);
+#endif
 }
 
 }  // namespace
@@ -32,6 +52,7 @@ int main(int argc, char** argv) {
   cli.add_option("--days", options.days, "game days to play at most (ends earlier at the all-clear)");
   cli.add_option("--timeline", options.timeline, "the timeline file to write (JSON Lines)");
   cli.add_option("--data-dir", options.dataFolder, "the data folder to play in (default: a fresh one under /tmp)");
+  cli.add_option("--assets", options.assetDir, "the designer data to play with (default: the source tree's data/)");
   cli.add_option("--now", options.clockStart, "the device clock's start, \"YYYY/MM/DD hh:mm:ss\"");
   cli.add_option("--ads", ads, "watch rewarded videos: on or off (default: on for active, off for casual)");
   std::string rssLog;
@@ -66,7 +87,8 @@ int main(int argc, char** argv) {
     }
     rss << "0 " << ResidentKilobytes() << std::endl;
     options.onGameHour = [&rss, &bot = botForHook](int hour) {
-      rss << hour << " " << ResidentKilobytes() << " " << (bot != nullptr ? bot->Holdings() : "") << std::endl;
+      rss << hour << " " << ResidentKilobytes() << " heapInUse " << HeapInUseKilobytes() << " "
+          << (bot != nullptr ? bot->Holdings() : "") << std::endl;
     };
   }
   bool fresh = false;
