@@ -795,9 +795,16 @@ def plot(timelines, output, gnuplot="gnuplot"):
     colours = ["#c0392b", "#2471a3", "#229954", "#7d3c98"]
     with tempfile.TemporaryDirectory() as tmp:
         money, districts, episodes = [], [], []
-        first_s = min((ln.game_s for tl in timelines for ln in tl.lines if ln.game_s > 0), default=60.0)
-        xmin = max(first_s, 60.0) / 3600
-        xmax = max(tl.end.game_s for tl in timelines) / 3600 * 1.1
+        if all(tl.end.game_s <= 0 for tl in timelines):
+            raise TimelineError("nothing to plot: every line is at game time 0")
+        # the time axis starts at a minute, where the log scale has room for the first sales (earlier for a run
+        # that ends within the minute)
+        end_s = max(tl.end.game_s for tl in timelines)
+        first_s = min(ln.game_s for tl in timelines for ln in tl.lines if ln.game_s > 0)
+        xmin = (60.0 if end_s > 60.0 else first_s) / 3600
+        xmax = max(end_s / 3600 * 1.1, xmin * 10)
+        if not any(ln.money > 0 for tl in timelines for ln in tl.lines if ln.game_s >= xmin * 3600):
+            raise TimelineError("nothing to plot: the money is never above 0 within the plotted time")
         for i, tl in enumerate(timelines):
             data = os.path.join(tmp, f"{i}.tsv")
             with open(data, "w", encoding="utf-8") as f:
@@ -833,6 +840,8 @@ def plot(timelines, output, gnuplot="gnuplot"):
         result = subprocess.run([gnuplot], input=script, text=True, capture_output=True)
         if result.returncode != 0:
             raise TimelineError(f"gnuplot failed:\n{result.stderr}")
+        for warning in result.stderr.splitlines():
+            print(f"warning: gnuplot: {warning}", file=sys.stderr)
 
 
 def _gnuplot_text(text):

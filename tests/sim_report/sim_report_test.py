@@ -316,11 +316,19 @@ class Plot(unittest.TestCase):
             out = run_tool("--timeline", "active=" + fixture("active.jsonl"),
                            "--timeline", "casual=" + fixture("casual.jsonl"), "--plot", png, "--doc", doc)
             self.assertEqual(out.returncode, 0, out.stderr)
-            self.assertEqual(out.stderr, "")  # gnuplot warns on stderr about what it could not draw
+            self.assertEqual(out.stderr, "")  # gnuplot's warnings (a curve it could not draw) are passed on
             with open(png, "rb") as f:
                 self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
             with open(doc, encoding="utf-8") as f:
                 self.assertIn("](pictures/economy.png)", f.read())
+
+    def test_a_timeline_with_nothing_over_time_is_refused_by_name(self):
+        with TimelineFile([line(0, "session_start"), line(0, "sample")]) as path, \
+             tempfile.TemporaryDirectory() as tmp:
+            out = run_tool("--timeline", "t=" + path, "--plot", os.path.join(tmp, "p.png"))
+            self.assertEqual(out.returncode, 2)
+            self.assertEqual(out.stderr, "sim_report: nothing to plot: every line is at game time 0\n")
+            self.assertEqual(os.listdir(tmp), [])
 
 
 class Formatting(unittest.TestCase):
