@@ -51,3 +51,10 @@ sim: deps
 
 clean:
 	rm -rf build
+
+# A game day of the player bot under the sanitisers, the memory read every game hour (bench/soak.sh, docs/sim.md).
+.PHONY: soak
+soak: deps
+	cmake --preset asan
+	cmake --build --preset asan --target yamikin-sim
+	./bench/soak.sh build/asan
