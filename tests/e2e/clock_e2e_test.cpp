@@ -245,6 +245,11 @@ void PlayEveryCase(bool closed) {
     SCOPED_TRACE(name);
     ClockGame game;
     SetGoing(game);
+    const nlohmann::json going = game.Dump();
+    ASSERT_FALSE(going["game"]["giftBox"]["ready"].get<bool>());
+    ASSERT_FALSE(going["game"]["moneyBag"]["ready"].get<bool>());
+    ASSERT_FALSE(going["game"]["collection"]["completed"].get<bool>());
+    ASSERT_FALSE(going["game"]["story"]["visitor"]["shown"].get<bool>());
     for (const Move& move : moves) {
       const nlohmann::json before = game.Dump();
       if (closed) {
