@@ -32,7 +32,7 @@ class ScriptRunner {
   // Called on every app the runner makes, before it starts (front ends plug in what they draw with here; not the
   // outside services: the runner installs and scripts its own set).
   void SetAppSetup(std::function<void(GameApp&)> setup) { appSetup_ = std::move(setup); }
-  // The running app, or nullptr after 'kill'.
+  // The running app, or nullptr after 'kill' or 'quit'.
   GameApp* app() const { return app_.get(); }
   // Quits the running app as the end of a script does (everything written and synced): for a front end that goes
   // on with the app after the script. False when a store could not be written.
@@ -63,7 +63,7 @@ class ScriptRunner {
     // How many words the line may have, the name included.
     std::size_t minWords;
     std::size_t maxWords;
-    // Refused after 'kill' until 'start'; the world's settings are not, as they outlast the app.
+    // Refused after 'kill' or 'quit' until 'start'; the world's settings are not, as they outlast the app.
     bool needsApp;
   };
   static const std::map<std::string, Command, std::less<>>& Commands();
@@ -71,6 +71,7 @@ class ScriptRunner {
   bool Start(const Line& line);
   bool Restart(const Line& line);
   bool Kill(const Line& line);
+  bool Quit(const Line& line);
   bool Network(const Line& line);
   bool Language(const Line& line);
   bool Wait(const Line& line);
