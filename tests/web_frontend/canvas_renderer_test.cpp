@@ -57,20 +57,52 @@ class CanvasRendererTest : public ::testing::Test {
 };
 
 TEST_F(CanvasRendererTest, ASteadyFrameMakesNoPictureAndMeasuresNoText) {
+  DrawCommand mover;
+  mover.kind = DrawKind::Box;
+  mover.rect = {0, 600, 10, 10};
   DrawList list;
   list.commands = {Sprite("panel", {10, 10, 200, 100}), Sprite("smile", {300, 10, 100, 100}),
-                   Text("いらっしゃいませ", {0, 200, 720, 100}, 40)};
+                   Text("いらっしゃいませ", {0, 200, 720, 100}, 40), mover};
   Render(list);
   EXPECT_EQ(page().Count("make_picture"), 1u);
   EXPECT_EQ(page().Count("emoji_picture"), 1u);
   EXPECT_GT(page().Count("measure_text"), 0u);
   const std::size_t draws = page().Count("draw_picture") + page().Count("draw_text");
 
+  // Something else moves: everything is drawn again from what was kept.
+  list.commands.back().rect.x = 20;
   Render(list);
   EXPECT_EQ(page().Count("make_picture"), 0u);
   EXPECT_EQ(page().Count("emoji_picture"), 0u);
   EXPECT_EQ(page().Count("measure_text"), 0u);
   EXPECT_EQ(page().Count("draw_picture") + page().Count("draw_text"), draws);
+}
+
+TEST_F(CanvasRendererTest, AFrameLikeTheLastIsNotDrawnAgain) {
+  DrawList list;
+  list.commands = {Sprite("panel", {10, 10, 200, 100}), Text("お金", {0, 200, 720, 100}, 40)};
+  EXPECT_TRUE(renderer_->Render(list));
+  page().calls.clear();
+  EXPECT_FALSE(renderer_->Render(list));
+  EXPECT_EQ(page().Count("begin_frame"), 0u);
+
+  // Any change shows: a field of a command, a text's characters (the same length), the canvas's size.
+  struct Change {
+    const char* what;
+    void (*apply)(DrawList&, fake_page::Page&);
+  };
+  static std::string other = "お釣";
+  const Change changes[] = {
+      {"alpha", [](DrawList& l, fake_page::Page&) { l.commands[0].color.a = 0.5f; }},
+      {"fill", [](DrawList& l, fake_page::Page&) { l.commands[0].fillAmount = 0.5f; }},
+      {"text", [](DrawList& l, fake_page::Page&) { l.commands[1].text = other; }},
+      {"canvas", [](DrawList&, fake_page::Page& p) { p.canvasWidth = 1000; }},
+  };
+  for (const Change& change : changes) {
+    change.apply(list, page());
+    EXPECT_TRUE(renderer_->Render(list)) << change.what;
+    EXPECT_FALSE(renderer_->Render(list)) << change.what;
+  }
 }
 
 TEST_F(CanvasRendererTest, ShapesArePaintedAtTheirShownSizeAndTintAndLetGoWhenUnused) {
@@ -89,8 +121,15 @@ TEST_F(CanvasRendererTest, ShapesArePaintedAtTheirShownSizeAndTintAndLetGoWhenUn
   ASSERT_EQ(page().Count("draw_picture"), 1u);
   EXPECT_EQ(page().Of("draw_picture")[0].colour, 0xFFFFFFu);
 
-  DrawList empty;
-  for (int frame = 0; frame < 900; ++frame) renderer_->Render(empty);
+  // Frames go on without the shape (a box that moves, so each is drawn).
+  DrawCommand box;
+  box.kind = DrawKind::Box;
+  DrawList others;
+  others.commands = {box};
+  for (int frame = 0; frame < 900; ++frame) {
+    others.commands[0].rect = {static_cast<float>(frame % 2), 0, 10, 10};
+    renderer_->Render(others);
+  }
   bool dropped = false;
   for (const auto& call : page().Of("drop_picture")) dropped = dropped || call.id == made[0].id;
   EXPECT_TRUE(dropped);

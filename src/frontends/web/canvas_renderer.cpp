@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "frontends/sdl/shape_rasterizer.h"
 #include "frontends/sdl/text_run_style.h"
@@ -106,10 +107,69 @@ Rect PixelRect(const Rect& r) {
 
 }  // namespace
 
-void CanvasRenderer::Render(const DrawList& list) {
+std::uint64_t CanvasRenderer::Fingerprint(const DrawList& list, int canvasWidth, int canvasHeight) {
+  std::uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); };
+  const auto real = [&mix](float v) {
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof v);
+    std::memcpy(&bits, &v, sizeof bits);
+    mix(bits);
+  };
+  const auto colour = [&real](const Color& c) {
+    real(c.r);
+    real(c.g);
+    real(c.b);
+    real(c.a);
+  };
+  const auto rect = [&real](const Rect& r) {
+    real(r.x);
+    real(r.y);
+    real(r.width);
+    real(r.height);
+  };
+  const auto text = [&mix](std::string_view t) {
+    mix(t.size());
+    for (const char c : t) mix(static_cast<unsigned char>(c));
+  };
+  mix(static_cast<std::uint64_t>(canvasWidth) << 32 | static_cast<std::uint32_t>(canvasHeight));
+  real(list.screenSize.x);
+  real(list.screenSize.y);
+  colour(list.clearColor);
+  for (const DrawCommand& c : list.commands) {
+    mix(static_cast<std::uint64_t>(c.kind) | static_cast<std::uint64_t>(c.fillMethod) << 8 |
+        static_cast<std::uint64_t>(c.alignH) << 16 | static_cast<std::uint64_t>(c.alignV) << 24 |
+        static_cast<std::uint64_t>(c.flipX) << 32 | static_cast<std::uint64_t>(c.flipY) << 33 |
+        static_cast<std::uint64_t>(c.fillFromEnd) << 34 | static_cast<std::uint64_t>(c.preserveAspect) << 35 |
+        static_cast<std::uint64_t>(c.bold) << 36 | static_cast<std::uint64_t>(c.wrap) << 37 |
+        static_cast<std::uint64_t>(c.clipped) << 38);
+    rect(c.rect);
+    real(c.rotationDegrees);
+    real(c.pivot.x);
+    real(c.pivot.y);
+    colour(c.color);
+    text(c.sprite);
+    real(c.fillAmount);
+    text(c.text);
+    real(c.fontSize);
+    real(c.lineSpacing);
+    colour(c.outlineColor);
+    real(c.outlineWidth);
+    if (c.clipped) rect(c.clip);
+  }
+  return h;
+}
+
+bool CanvasRenderer::Render(const DrawList& list) {
+  const int width = yk_canvas_width();
+  const int height = yk_canvas_height();
+  const std::uint64_t fingerprint = Fingerprint(list, width, height);
+  if (fingerprint == shown_ && !incomplete_ && frame_ > 0) return false;
+  shown_ = fingerprint;
+  incomplete_ = false;
   ++frame_;
   if (frame_ % kSweepFrames == 0) LetGo();
-  letterbox_ = Letterbox::Fit(list.screenSize, yk_canvas_width(), yk_canvas_height());
+  letterbox_ = Letterbox::Fit(list.screenSize, width, height);
   const Rect screen = PixelRect(letterbox_.ScreenRect());
   yk_begin_frame(0x000000, TextRunStyle::Rgb(list.clearColor), screen.x, screen.y, screen.width, screen.height);
   Rect current = screen;
@@ -141,6 +201,7 @@ void CanvasRenderer::Render(const DrawList& list) {
     ++drawn_;
   }
   yk_end_frame();
+  return true;
 }
 
 void CanvasRenderer::DrawBox(const DrawCommand& command) {
@@ -197,6 +258,7 @@ const CanvasRenderer::Picture* CanvasRenderer::Image(const SpriteArt& art) {
   picture.lastUsedFrame = frame_;
   // Asked again until the page has it decoded: the file loads in the background.
   if (picture.id < 0) picture.id = yk_image_picture(art.imagePath.c_str(), &picture.width, &picture.height);
+  if (picture.id < 0) incomplete_ = true;
   return picture.id >= 0 ? &picture : nullptr;
 }
 

@@ -26,12 +26,18 @@ class CanvasRenderer {
   CanvasRenderer(const CanvasRenderer&) = delete;
   CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
-  // Draws the list fitted into the canvas's current size.
-  void Render(const DrawList& list);
+  // Draws the list fitted into the canvas's current size. A list exactly like the last one drawn at the same size
+  // is not drawn again (the canvas keeps its pixels), so a screen where nothing moves costs the page no drawing;
+  // false then.
+  bool Render(const DrawList& list);
+  // The canvas lost its pixels (the browser dropped them while the page was away): the next frame draws all.
+  void Invalidate() { incomplete_ = true; }
   // The fit of the last frame (for the pointer).
   const Letterbox& letterbox() const { return letterbox_; }
   std::size_t Drawn() const { return drawn_; }
   std::size_t CachedPictures() const { return shapes_.size(); }
+  // What a frame shows, as a number: every field of every command, the texts and names by their characters.
+  static std::uint64_t Fingerprint(const DrawList& list, int canvasWidth, int canvasHeight);
 
  private:
   struct Picture {
@@ -61,6 +67,8 @@ class CanvasRenderer {
   const SpriteCatalogue& catalogue_;
   Letterbox letterbox_;
   std::uint64_t frame_ = 0;
+  std::uint64_t shown_ = 0;      // the fingerprint of what the canvas shows
+  bool incomplete_ = false;      // the last frame lacked a picture still loading: drawn again
   std::size_t drawn_ = 0;
   int nextId_ = 1;
   std::unordered_map<std::uint64_t, Picture> shapes_;

@@ -217,6 +217,7 @@ EMSCRIPTEN_KEEPALIVE void yk_visibility(int hidden) {
   } else {
     // The time away is not a frame: sales made meanwhile are settled by the game's resume.
     game->lastFrameMs = 0.0;
+    game->renderer->Invalidate();
     if (engine.IsPaused()) engine.Resume();
     yk_audio_pause(0);
   }
@@ -235,6 +236,11 @@ EMSCRIPTEN_KEEPALIVE void yk_safe_insets(float left, float top, float right, flo
   game->insets[2] = right;
   game->insets[3] = bottom;
   if (game->frames > 0) UpdateSafeArea();
+}
+
+// The canvas's pixels were dropped and given back blank (a restored context): drawn again whole.
+EMSCRIPTEN_KEEPALIVE void yk_redraw() {
+  if (game) game->renderer->Invalidate();
 }
 
 // The tab is closing: the app quits (every store written). 0 when a store could not be written.

@@ -447,6 +447,8 @@
 
   function listenToPage() {
     window.addEventListener('resize', fitCanvas);
+    // A frame like the last is not drawn again, so a canvas the browser gave back blank is drawn anew.
+    canvas.addEventListener('contextrestored', function () { Module._yk_redraw(); });
     if (window.visualViewport) window.visualViewport.addEventListener('resize', fitCanvas);
     document.addEventListener('visibilitychange', function () {
       if (hook.state !== 'running') return;
