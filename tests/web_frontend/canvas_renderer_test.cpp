@@ -277,4 +277,29 @@ TEST_F(CanvasRendererTest, EmojiInTextAreDrawnAsPicturesBetweenTheLetters) {
   EXPECT_FLOAT_EQ(runs[1].x, 80.0f + 46.0f);
 }
 
+TEST_F(CanvasRendererTest, EmojiArePaintedAtTheSizeStepTheyAreShownAt) {
+  page().canvasWidth = 1440;
+  page().canvasHeight = 2560;
+  struct Case {
+    float side;  // logical units
+    float pixels;
+  };
+  // Shown 2 × side pixels high: the step at or above it, 384 at most.
+  const Case cases[] = {{20, 48}, {24, 48}, {30, 96}, {90, 192}, {150, 384}, {400, 384}};
+  for (const Case& c : cases) {
+    renderer_.emplace(*catalogue_);
+    DrawList list;
+    list.commands = {Sprite("smile", {0, 0, c.side, c.side})};
+    Render(list);
+    const auto made = page().Of("emoji_picture");
+    ASSERT_EQ(made.size(), 1u) << c.side;
+    EXPECT_EQ(made[0].h, c.pixels) << c.side;
+  }
+  // Each size step is made once: a larger emoji past the last step takes the same picture.
+  DrawList again;
+  again.commands = {Sprite("smile", {10, 0, 300, 300})};
+  Render(again);
+  EXPECT_EQ(page().Count("emoji_picture"), 0u);
+}
+
 }  // namespace

@@ -86,9 +86,10 @@ void yk_drop_picture(int id) {
   c.id = id;
   Record(c);
 }
-int yk_emoji_picture(const char* utf8, int length, int* width, int* height) {
+int yk_emoji_picture(const char* utf8, int length, int pixelSize, int* width, int* height) {
   Call c = Named("emoji_picture");
   c.text.assign(utf8, static_cast<std::size_t>(length));
+  c.h = static_cast<float>(pixelSize);
   c.id = fake_page::Current().nextEmoji++;
   Record(c);
   *width = fake_page::Current().emojiWidth;

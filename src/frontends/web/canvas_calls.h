@@ -20,8 +20,8 @@ void yk_fill_quad(float x, float y, float w, float h, float angle, float cx, flo
 // A picture from 0xAARRGGBB pixels (straight alpha), kept under `id`.
 void yk_make_picture(int id, int width, int height, const std::uint32_t* pixels);
 void yk_drop_picture(int id);
-// The emoji cluster as a picture: its id, its size in pixels through the pointers (0 × 0 when it has no glyph).
-int yk_emoji_picture(const char* utf8, int length, int* width, int* height);
+// The emoji cluster as a picture drawn `pixelSize` high: its id, its size in pixels through the pointers.
+int yk_emoji_picture(const char* utf8, int length, int pixelSize, int* width, int* height);
 // An image file of the data (a path in the page's file system) as a picture; -1 while it is still loading or when
 // it cannot be read. A failure is logged once.
 int yk_image_picture(const char* path, int* width, int* height);

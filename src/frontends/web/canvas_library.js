@@ -12,7 +12,6 @@ mergeInto(LibraryManager.library, {
     nextId: 1 << 24,       // ids the page gives out, far above the game's own
     fontFamily: '"Noto Sans CJK JP", "Noto Sans JP", "Hiragino Sans", "Yu Gothic", sans-serif',
     emojiFamily: '"Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji", sans-serif',
-    emojiPixels: 96,
     font: function(px, bold) {
       var key = px * 2 + (bold ? 1 : 0);
       var f = YK.fonts.get(key);
@@ -163,13 +162,13 @@ mergeInto(LibraryManager.library, {
   yk_drop_picture: function(id) { YK.pictures.delete(id); },
 
   yk_emoji_picture__deps: ['$YK'],
-  yk_emoji_picture: function(text, length, widthOut, heightOut) {
+  yk_emoji_picture: function(text, length, px, widthOut, heightOut) {
     YK.init();
     var cluster = UTF8ToString(text, length);
-    var id = YK.emojiIds.get(cluster);
+    var key = cluster + '@' + px;
+    var id = YK.emojiIds.get(key);
     if (id === undefined) {
-      // Drawn once at one size with the colour emoji font, then scaled wherever it is shown.
-      var px = YK.emojiPixels;
+      // Drawn once per size step with the colour emoji font, then scaled wherever it is shown.
       var canvas = document.createElement('canvas');
       var c = canvas.getContext('2d');
       c.font = px + 'px ' + YK.emojiFamily;
@@ -183,7 +182,7 @@ mergeInto(LibraryManager.library, {
       c.fillText(cluster, canvas.width / 2, canvas.height / 2);
       id = YK.nextId++;
       YK.add(id, canvas, canvas.width, canvas.height);
-      YK.emojiIds.set(cluster, id);
+      YK.emojiIds.set(key, id);
     }
     var p = YK.pictures.get(id);
     HEAP32[widthOut >> 2] = p.width;

@@ -241,13 +241,23 @@ const CanvasRenderer::Picture* CanvasRenderer::Shape(const SpriteArt& art, float
   return &picture;
 }
 
-const CanvasRenderer::Picture* CanvasRenderer::Emoji(std::string_view cluster) {
+int CanvasRenderer::EmojiPixels(float shownPixels) {
+  int size = kSmallestEmoji;
+  while (size < kLargestEmoji && static_cast<float>(size) < shownPixels) size *= 2;
+  return size;
+}
+
+const CanvasRenderer::Picture* CanvasRenderer::Emoji(std::string_view cluster, float shownPixels) {
+  const int size = EmojiPixels(shownPixels);
   scratch_.assign(cluster);
+  scratch_ += '@';
+  scratch_ += std::to_string(size);
   auto [it, added] = emoji_.try_emplace(scratch_);
   Picture& picture = it->second;
   picture.lastUsedFrame = frame_;
   if (added) {
-    picture.id = yk_emoji_picture(cluster.data(), static_cast<int>(cluster.size()), &picture.width, &picture.height);
+    picture.id = yk_emoji_picture(cluster.data(), static_cast<int>(cluster.size()), size, &picture.width,
+                                  &picture.height);
   }
   if (picture.id < 0 || picture.width <= 0 || picture.height <= 0) return nullptr;
   return &picture;
@@ -297,17 +307,17 @@ void CanvasRenderer::DrawSprite(const DrawCommand& command) {
           DrawLayer(*backdrop, box, command, 0xFFFFFF, alpha);
         }
       }
-      const Picture* glyph = Emoji(art.emoji);
-      if (glyph == nullptr) return;
       const float h = box.height * art.emojiScale;
+      const Picture* glyph = Emoji(art.emoji, h * scale);
+      if (glyph == nullptr) return;
       const Rect target{box.x + (box.width - box.width * art.emojiScale) * 0.5f, box.y + (box.height - h) * 0.5f,
                         box.width * art.emojiScale, h};
       const float aspect = static_cast<float>(glyph->width) / static_cast<float>(glyph->height);
       // The tint applies as to any picture: white keeps the emoji's colours, grey darkens a locked item.
       DrawLayer(*glyph, FitAspect(target, aspect), command, tint, alpha);
       if (!art.accessory.empty()) {
-        if (const Picture* extra = Emoji(art.accessory)) {
-          const Rect place = AccessoryBox(box, art.accessoryPlace, art.accessoryScale);
+        const Rect place = AccessoryBox(box, art.accessoryPlace, art.accessoryScale);
+        if (const Picture* extra = Emoji(art.accessory, place.height * scale)) {
           DrawLayer(*extra, FitAspect(place, static_cast<float>(extra->width) / static_cast<float>(extra->height)),
                     command, tint, alpha);
         }
@@ -378,7 +388,7 @@ const TextLayoutResult& CanvasRenderer::LayoutFor(const DrawCommand& command, in
       command.text, maxWidth, command.wrap,
       [&](std::string_view piece, bool emoji) {
         if (emoji) {
-          const Picture* glyph = Emoji(piece);
+          const Picture* glyph = Emoji(piece, emojiHeight);
           if (glyph == nullptr) return 0.0f;
           return emojiHeight * static_cast<float>(glyph->width) / static_cast<float>(glyph->height);
         }
@@ -429,7 +439,7 @@ void CanvasRenderer::DrawText(const DrawCommand& command) {
         const float x = left + run.x;
         if (run.emoji) {
           if (pass == 0) continue;
-          const Picture* glyph = Emoji(piece);
+          const Picture* glyph = Emoji(piece, emojiHeight);
           if (glyph == nullptr) continue;
           const Rect rect{x / scale, (lineCenter - emojiHeight * 0.5f) / scale, run.width / scale,
                           emojiHeight / scale};

@@ -37,6 +37,10 @@ class CanvasRenderer {
   std::size_t Drawn() const { return drawn_; }
   std::size_t CachedPictures() const { return shapes_.size(); }
   // What a frame shows, as a number: every field of every command, the texts and names by their characters.
+  // The emoji picture size for an emoji shown this many pixels high: 48, 96, 192 or 384.
+  static int EmojiPixels(float shownPixels);
+  static constexpr int kSmallestEmoji = 48;
+  static constexpr int kLargestEmoji = 384;
   static std::uint64_t Fingerprint(const DrawList& list, int canvasWidth, int canvasHeight);
 
  private:
@@ -59,7 +63,9 @@ class CanvasRenderer {
   void DrawLayer(const Picture& picture, Rect piece, const DrawCommand& command, std::uint32_t tint, float alpha);
   const Picture* Shape(const SpriteArt& art, float pixelWidth, float pixelHeight, float unitsToPixels,
                        std::uint32_t tint);
-  const Picture* Emoji(std::string_view cluster);
+  // The emoji drawn at the size step at or above the pixels it is shown at, so a large one stays sharp on a dense
+  // screen and a small one costs little.
+  const Picture* Emoji(std::string_view cluster, float shownPixels);
   const Picture* Image(const SpriteArt& art);
   const TextLayoutResult& LayoutFor(const DrawCommand& command, int pixelSize, float maxWidth);
   void LetGo();
