@@ -16,6 +16,8 @@
 #include "frontends/sdl/ad_sheet_overlay.h"
 #include "frontends/sdl/local_store_sheet.h"
 #include "frontends/web/canvas_renderer.h"
+#include "frontends/web/canvas_calls.h"
+#include "frontends/web/safe_area.h"
 #include "frontends/web/web_audio.h"
 #include "platform/draw_list.h"
 #include "platform/local_services.h"
@@ -65,29 +67,20 @@ struct WebGame {
   bool quit = false;
   bool hidden = false;
   bool online = true;
-  // The safe area's insets as the page measured them, in canvas pixels: left, top, right, bottom.
-  float insets[4] = {0, 0, 0, 0};
+  // The safe area's insets as the page measured them.
+  SafeInsets insets;
   std::string dumpText;
 };
 
 ConsoleLogSink consoleLog;
 WebGame* game = nullptr;
 
-// The safe area in the game's logical units (origin bottom-left): what of the letterboxed screen the insets leave.
+// The safe area as the game sees it: what of the letterboxed screen the page's insets leave.
 void UpdateSafeArea() {
   if (!game || !game->app) return;
-  const Letterbox& box = game->renderer->letterbox();
-  const float scale = box.Scale();
-  const Rect screen = box.ScreenRect();
-  const float canvasW = screen.x * 2.0f + screen.width;
-  const float canvasH = screen.y * 2.0f + screen.height;
-  const float left = std::max(0.0f, game->insets[0] - screen.x) / scale;
-  const float top = std::max(0.0f, game->insets[1] - screen.y) / scale;
-  const float right = std::max(0.0f, game->insets[2] - (canvasW - screen.xMax())) / scale;
-  const float bottom = std::max(0.0f, game->insets[3] - (canvasH - screen.yMax())) / scale;
-  const Vec2 size = Screen::LogicalSize;
-  game->app->engine().screen().SetSafeArea(
-      {left, bottom, std::max(0.0f, size.x - left - right), std::max(0.0f, size.y - top - bottom)});
+  game->app->engine().screen().SetSafeArea(SafeAreaOf(game->renderer->letterbox(),
+                                                      static_cast<float>(yk_canvas_width()),
+                                                      static_cast<float>(yk_canvas_height()), game->insets));
 }
 
 EM_BOOL Frame(double nowMs, void*) {
@@ -231,10 +224,7 @@ EMSCRIPTEN_KEEPALIVE void yk_online(int online) {
 
 EMSCRIPTEN_KEEPALIVE void yk_safe_insets(float left, float top, float right, float bottom) {
   if (!game) return;
-  game->insets[0] = left;
-  game->insets[1] = top;
-  game->insets[2] = right;
-  game->insets[3] = bottom;
+  game->insets = {left, top, right, bottom};
   if (game->frames > 0) UpdateSafeArea();
 }
 
