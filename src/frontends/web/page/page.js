@@ -16,6 +16,7 @@
     noStorage: 'この環境では進み具合を保存できません（プライベートブラウズなど）。遊べますが、閉じると進み具合は残りません。',
     saveFailed: '進み具合を保存できませんでした（空き容量の不足など）。最後に保存できた進み具合は残っています。',
     brokenRecord: '保存データの一部が読めなかったため、その部分は使わずに始めます。',
+    brokenSave: '保存データが壊れていたため、読めない部分を除いて続けます（壊れたデータは別に残してあります）。',
     failed: 'ゲームを始められませんでした。',
   };
 
@@ -164,6 +165,8 @@
           rename.apply(fs, arguments);
           storage.changed(from);
           storage.changed(to);
+          // The game keeps a store's broken file aside under this name and starts that store afresh.
+          if (String(to).indexOf('.broken-') >= 0) notice('brokenSave', TEXT.brokenSave);
         };
         fs.unlink = function (path) {
           unlink.apply(fs, arguments);
