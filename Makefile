@@ -42,3 +42,11 @@ clang: deps
 
 clean:
 	rm -rf build
+
+# The web build's fonts alone (build/web/fonts/: the two weights cut to the game's characters, and their licence).
+.PHONY: web-fonts
+web-fonts:
+	@./cmake/install-deps.sh python3-fonttools python3-brotli
+	@py=$$(for p in /usr/bin/python3 python3; do $$p -c 'import fontTools.subset, brotli' 2>/dev/null && echo $$p && break; done); \
+	  [ -n "$$py" ] || { echo "web-fonts: no python3 with fontTools and brotli"; exit 1; }; \
+	  $$py tools/web/make_fonts.py build/web/fonts
