@@ -1,0 +1,131 @@
+// The web build in a real browser: the distribution's headless Chromium loads build/web from localhost as a phone
+// would (portrait, touch, 3 device pixels per CSS pixel), and a new player taps through the start and the first
+// collection of the tutorial. The progress must outlast a reload, a second tab of the game must say the game is
+// open elsewhere instead of running a second copy, and the console must stay free of errors throughout.
+// Screenshots of the title and the market land in build/web-test/.
+//
+//   node tests/web/browser_test.mjs        (after `make web` and `npm ci` in tests/web; `make test` does all three)
+import fs from 'node:fs';
+import path from 'node:path';
+import {
+  repo, webDir, serve, launch, watchErrors, waitForFirstFrame, dump, tap, waitUntil, sleep,
+} from './harness.mjs';
+
+const shots = path.join(repo, 'build/web-test');
+const S = 'Main/Canvas/SafeArea/';
+const tutorialOk = `${S}Dialogs/TutrialDialog/Panel/OkButton`;
+
+const failures = [];
+let step = 0;
+function check(ok, what, detail = '') {
+  step += 1;
+  console.log(`${ok ? 'ok' : 'FAILED'} ${step} - ${what}${detail ? `: ${detail}` : ''}`);
+  if (!ok) failures.push(what);
+  return ok;
+}
+
+const dialogUp = (d, name) => (d.dialogs || []).includes(`${S}Dialogs/${name}`);
+const progress = (d) => d.settings?.tutrialNum?.value ?? 0;
+
+// Closes the tutorial's message window once it is up.
+async function read(page) {
+  await waitUntil('the tutorial message', async () => dialogUp(await dump(page), 'TutrialDialog'));
+  await tap(page, tutorialOk);
+  await waitUntil('the tutorial message to close', async () => !dialogUp(await dump(page), 'TutrialDialog'));
+  await sleep(300);
+}
+
+async function tapAndSettle(page, objectPath, options) {
+  await tap(page, objectPath, options);
+  await sleep(600);
+}
+
+async function main() {
+  if (!fs.existsSync(path.join(webDir, 'index.html'))) {
+    console.error(`browser test: ${webDir}/index.html is missing: run make web first`);
+    process.exit(1);
+  }
+  fs.mkdirSync(shots, { recursive: true });
+  const server = await serve();
+  const browser = await launch();
+  const errors = watchErrors(browser.context);
+  try {
+    const page = browser.context.pages()[0] || await browser.context.newPage();
+    await page.goto(server.url);
+    const firstFrameMs = await waitForFirstFrame(page);
+    check(firstFrameMs > 0, 'the title is drawn', `first frame after ${Math.round(firstFrameMs)} ms`);
+    check((await dump(page)).scene === 'Title', 'the page opens on the title');
+    check(await page.evaluate(() => window.isSecureContext), 'localhost is a secure context');
+    await sleep(1000);
+    await page.screenshot({ path: path.join(shots, 'title.png') });
+
+    // The start, and the tutorial's first lesson: the collection tab, 新宿, the skip after its cover, the take.
+    await tapAndSettle(page, 'Title/Canvas/StartButton');
+    await waitUntil('the game scene', async () => (await dump(page)).scene === 'Main');
+    check(true, 'the start control opens the game scene');
+    await read(page);
+    await read(page);
+    await tapAndSettle(page, `${S}Tabs/Hunting`, { mouse: true });
+    await read(page);
+    await tapAndSettle(page, `${S}Screens/Hunting/HuntingPlace/List/Content/Area0`);
+    await tapAndSettle(page, `${S}Dialogs/AreaSelectDialog/Panel/YesButton`);
+    let d = await dump(page);
+    check(d.game?.district === '新宿' && d.game?.collection?.remainingTime > 0, 'a collection in 新宿 is under way',
+          JSON.stringify(d.game?.collection));
+    await read(page);  // the lesson explains the skip once its cover is gone
+    await tapAndSettle(page, `${S}Screens/Hunting/Collection/InProgress/SkipButton`);
+    await tapAndSettle(page, `${S}Dialogs/SkipCollectDialog/Panel/YesButton`);
+    await tapAndSettle(page, `${S}Screens/Hunting/Collection/Completed/GetItemButton`);
+    d = await dump(page);
+    const belongings = d.game?.belongings || {};
+    check(Object.keys(belongings).length > 0, 'the first collection is in the belongings', JSON.stringify(belongings));
+    await read(page);
+    await tapAndSettle(page, `${S}Tabs/Sale`, { mouse: true });
+    d = await dump(page);
+    const stored = progress(d);
+    check(stored >= 1, 'the collection lesson is stored as done', `tutrialNum ${stored}`);
+    await sleep(1500);
+    await page.screenshot({ path: path.join(shots, 'market.png') });
+
+    // A reload is the app closed and opened again: the progress is still there.
+    await page.reload();
+    await waitForFirstFrame(page);
+    d = await dump(page);
+    check(d.scene === 'Title' && progress(d) === stored, 'the progress outlasts a reload',
+          `tutrialNum ${progress(d)}`);
+    await tapAndSettle(page, 'Title/Canvas/StartButton');
+    await waitUntil('the game scene after the reload', async () => (await dump(page)).scene === 'Main');
+    d = await dump(page);
+    check(JSON.stringify(d.game?.belongings) === JSON.stringify(belongings), 'the belongings outlast a reload',
+          JSON.stringify(d.game?.belongings));
+
+    // A second tab of the game on the same origin must not run a second copy over the first one's save.
+    const second = await browser.context.newPage();
+    await second.goto(server.url);
+    const elsewhere = await waitUntil('the second tab to say the game is open elsewhere', () => second.evaluate(() => {
+      const y = window.yamikin;
+      if (y && y.openElsewhere === true) return document.body.innerText.trim() || 'openElsewhere';
+      return false;
+    }), 20000).catch(() => '');
+    check(!!elsewhere, 'a second tab says the game is open elsewhere', elsewhere.replace(/\s+/g, ' ').slice(0, 80));
+    await second.screenshot({ path: path.join(shots, 'second-tab.png') });
+    d = await dump(page);
+    check(d.scene === 'Main' && JSON.stringify(d.game?.belongings) === JSON.stringify(belongings),
+          'the first tab plays on undisturbed');
+
+    check(errors.length === 0, 'no console errors', errors.join(' | '));
+  } catch (e) {
+    check(false, 'the walk-through ran to its end', e.message);
+    if (errors.length) console.log(`console errors so far: ${errors.join(' | ')}`);
+    const page = browser.context.pages()[0];
+    if (page) await page.screenshot({ path: path.join(shots, 'failure.png') }).catch(() => {});
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  console.log(failures.length ? `browser test: ${failures.length} of ${step} checks failed`
+                              : `browser test: all ${step} checks passed; screenshots in ${shots}`);
+  process.exit(failures.length ? 1 : 0);
+}
+
+await main();
