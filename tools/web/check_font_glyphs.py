@@ -11,10 +11,16 @@ whose text needs them, and whether the full Noto Sans CJK JP has them at all. Ex
 
 proves the check: it cuts the fonts without one character a game text needs ("闇", the shop's name), runs the
 check on them and succeeds only if the check fails naming that character.
+
+    python3 tools/web/check_font_glyphs.py --clusters-of TEXT_CLUSTERS_PROGRAM
+
+checks that game_texts.py splits every game text (and a table of hard cases) into text and emoji clusters exactly
+as the game's TextLayout does, through a program built from it (tests/web/text_clusters.cpp).
 """
 
 import argparse
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -79,11 +85,59 @@ def prove_with_one_missing(workdir, need):
     return 1
 
 
+# Where the two splits could part: presentation selectors, keycaps, flags, joined sequences, skin tones, tags,
+# combining marks, line breaks, the emoji ranges' edges and the symbols the game's texts use beside kana.
+HARD_CASES = [
+    "🔥フィーバー中！", "⚡", "⚡︎", "✖️", "✖", "☝️", "©", "©️", "®︎", "™", "1️⃣", "#⃣", "🇯🇵", "🇯", "👨‍👩‍👧", "👍🏽",
+    "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", "か\u3099", "e\u0301", "a\r\nb", "‼", "⁉️",
+    "🀄", "🀅", "🃏", "🆎", "🈁", "🈂", "🉐", "🌀", "🙏", "🚀", "🛿", "🟠", "🟰", "🤌", "🧿", "🩰", "🫶", "⌚", "⏰",
+    "▶️", "▶", "★", "→", "〜", "ー", "　", "x\u200d", "\u200d",
+]
+
+
+def escaped(text):
+    return text.replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r").replace("\t", "\\t")
+
+
+def ours(text):
+    return " ".join(("E" if emoji else "T") + "+".join(f"{c:X}" for c in cps)
+                    for cps, emoji in game_texts.clusters(text))
+
+
+def every_code_point():
+    """Each code point up to the end of the emoji blocks alone, with the emoji selector and with the text one."""
+    for c in range(0x20, 0x20000):
+        if 0xD800 <= c <= 0xDFFF:
+            continue
+        yield chr(c)
+        yield chr(c) + "\uFE0F"
+        yield chr(c) + "\uFE0E"
+
+
+def compare_clusters(program):
+    texts = sorted({text for _, text in game_texts.game_texts()} | set(HARD_CASES) | set(every_code_point()))
+    result = subprocess.run([program], input="".join(escaped(t) + "\n" for t in texts), capture_output=True,
+                            text=True, check=True)
+    theirs = result.stdout.split("\n")
+    differ = [(t, ours(t), theirs[i]) for i, t in enumerate(texts) if ours(t) != theirs[i]]
+    for text, mine, game in differ[:20]:
+        print(f"{text!r}:\n  game_texts.py: {mine}\n  TextLayout:    {game}", file=sys.stderr)
+    if differ:
+        print(f"check_font_glyphs: {len(differ)} of {len(texts)} texts split differently", file=sys.stderr)
+        return 1
+    print(f"check_font_glyphs: {len(texts)} texts (the game's, {len(HARD_CASES)} hard cases, every code point to "
+          "U+1FFFF with and without a selector) split as TextLayout splits them")
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("folders", nargs="*", help="folders holding the web fonts")
     parser.add_argument("--missing-one", metavar="WORKDIR", help="prove the check on fonts lacking one character")
+    parser.add_argument("--clusters-of", metavar="PROGRAM", help="compare the cluster split with TextLayout's")
     args = parser.parse_args()
+    if args.clusters_of:
+        return compare_clusters(args.clusters_of)
     need = game_texts.needed_characters()
     if args.missing_one:
         return prove_with_one_missing(args.missing_one, need)
