@@ -24,8 +24,16 @@ function check(ok, what, detail = '') {
   return ok;
 }
 
-const dialogUp = (d, name) => (d.dialogs || []).includes(`${S}Dialogs/${name}`);
-const progress = (d) => d.settings?.tutrialNum?.value ?? 0;
+const dialogUp = (d, name) => !!d && (d.dialogs || []).includes(`${S}Dialogs/${name}`);
+const setting = (d, key) => d?.settings?.[key]?.value;
+const progress = (d) => setting(d, 'tutrialNum') ?? 0;
+// The belongings as stored: goods asset name -> units, for the kinds held.
+function belongingsOf(d) {
+  const stored = setting(d, 'DictSaveKey');
+  if (!stored) return {};
+  const { keys, values } = JSON.parse(stored);
+  return Object.fromEntries(keys.map((k, i) => [k, values[i]]).filter(([, n]) => n > 0));
+}
 
 // Closes the tutorial's message window once it is up.
 async function read(page) {
@@ -61,7 +69,7 @@ async function main() {
 
     // The start, and the tutorial's first lesson: the collection tab, 新宿, the skip after its cover, the take.
     await tapAndSettle(page, 'Title/Canvas/StartButton');
-    await waitUntil('the game scene', async () => (await dump(page)).scene === 'Main');
+    await waitUntil('the game scene', async () => (await dump(page))?.scene === 'Main');
     check(true, 'the start control opens the game scene');
     await read(page);
     await read(page);
@@ -70,20 +78,24 @@ async function main() {
     await tapAndSettle(page, `${S}Screens/Hunting/HuntingPlace/List/Content/Area0`);
     await tapAndSettle(page, `${S}Dialogs/AreaSelectDialog/Panel/YesButton`);
     let d = await dump(page);
-    check(d.game?.district === '新宿' && d.game?.collection?.remainingTime > 0, 'a collection in 新宿 is under way',
-          JSON.stringify(d.game?.collection));
+    const countdown = d.texts[`${S}Screens/Hunting/Collection/InProgress/RemainingTime`];
+    check(setting(d, 'currentArea') === 0 && /^残り/.test(countdown || ''), 'a collection in 新宿 is under way',
+          countdown);
     await read(page);  // the lesson explains the skip once its cover is gone
     await tapAndSettle(page, `${S}Screens/Hunting/Collection/InProgress/SkipButton`);
     await tapAndSettle(page, `${S}Dialogs/SkipCollectDialog/Panel/YesButton`);
     await tapAndSettle(page, `${S}Screens/Hunting/Collection/Completed/GetItemButton`);
     d = await dump(page);
-    const belongings = d.game?.belongings || {};
+    const belongings = belongingsOf(d);
     check(Object.keys(belongings).length > 0, 'the first collection is in the belongings', JSON.stringify(belongings));
     await read(page);
     await tapAndSettle(page, `${S}Tabs/Sale`, { mouse: true });
     d = await dump(page);
     const stored = progress(d);
-    check(stored >= 1, 'the collection lesson is stored as done', `tutrialNum ${stored}`);
+    const fingers = setting(d, 'gem');
+    check(stored >= 1, 'the collection lesson is stored as done', `tutrialNum ${stored}, ${fingers} fingers`);
+    await read(page);  // the selling lesson's first words, over the market
+    await page.evaluate(() => window.yamikin.flush());
     await sleep(1500);
     await page.screenshot({ path: path.join(shots, 'market.png') });
 
@@ -91,26 +103,25 @@ async function main() {
     await page.reload();
     await waitForFirstFrame(page);
     d = await dump(page);
-    check(d.scene === 'Title' && progress(d) === stored, 'the progress outlasts a reload',
-          `tutrialNum ${progress(d)}`);
+    check(d.scene === 'Title' && progress(d) === stored && setting(d, 'gem') === fingers,
+          'the progress outlasts a reload', `tutrialNum ${progress(d)}, ${setting(d, 'gem')} fingers`);
+    check(JSON.stringify(belongingsOf(d)) === JSON.stringify(belongings), 'the belongings outlast a reload',
+          JSON.stringify(belongingsOf(d)));
     await tapAndSettle(page, 'Title/Canvas/StartButton');
-    await waitUntil('the game scene after the reload', async () => (await dump(page)).scene === 'Main');
-    d = await dump(page);
-    check(JSON.stringify(d.game?.belongings) === JSON.stringify(belongings), 'the belongings outlast a reload',
-          JSON.stringify(d.game?.belongings));
+    await waitUntil('the game scene after the reload', async () => (await dump(page))?.scene === 'Main');
 
     // A second tab of the game on the same origin must not run a second copy over the first one's save.
     const second = await browser.context.newPage();
     await second.goto(server.url);
     const elsewhere = await waitUntil('the second tab to say the game is open elsewhere', () => second.evaluate(() => {
       const y = window.yamikin;
-      if (y && y.openElsewhere === true) return document.body.innerText.trim() || 'openElsewhere';
-      return false;
+      return y && y.state === 'elsewhere' && document.body.innerText.trim();
     }), 20000).catch(() => '');
-    check(!!elsewhere, 'a second tab says the game is open elsewhere', elsewhere.replace(/\s+/g, ' ').slice(0, 80));
+    check(/別のタブ/.test(elsewhere), 'a second tab says the game is open elsewhere',
+          elsewhere.replace(/\s+/g, ' ').slice(0, 60));
     await second.screenshot({ path: path.join(shots, 'second-tab.png') });
     d = await dump(page);
-    check(d.scene === 'Main' && JSON.stringify(d.game?.belongings) === JSON.stringify(belongings),
+    check(d?.scene === 'Main' && JSON.stringify(belongingsOf(d)) === JSON.stringify(belongings),
           'the first tab plays on undisturbed');
 
     check(errors.length === 0, 'no console errors', errors.join(' | '));

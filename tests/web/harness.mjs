@@ -76,30 +76,30 @@ export function watchErrors(context) {
   return errors;
 }
 
-// Waits for the page's first drawn frame (the hook's ready flag) and returns the hook's firstFrameMs.
+// Waits for the page's first drawn frame and returns the hook's firstFrameMs (from the navigation's start). A page
+// that did not start the game (another tab holds it, or it failed) resolves the hook's ready too: its state says.
 export async function waitForFirstFrame(page, timeout = 60000) {
   await page.waitForFunction(() => {
     const y = window.yamikin;
-    return !!y && (y.ready === true || (typeof y.firstFrameMs === 'number' && y.firstFrameMs > 0));
+    return !!y && (typeof y.firstFrameMs === 'number' || y.state === 'elsewhere' || y.state === 'failed');
   }, null, { timeout, polling: 50 });
-  return page.evaluate(() => window.yamikin.firstFrameMs);
-}
-
-// The game's state dump (docs/automation.md) as the page's hook gives it.
-export async function dump(page) {
-  return page.evaluate(() => {
-    const d = window.yamikin.dump();
-    return typeof d === 'string' ? JSON.parse(d) : d;
-  });
-}
-
-// Where the object at `path` is on the page (CSS pixels of the viewport), or null while it is not shown.
-export async function pointOf(page, objectPath) {
-  return page.evaluate((p) => {
+  const { state, firstFrameMs, problems } = await page.evaluate(() => {
     const y = window.yamikin;
-    const point = y.pointOf ? y.pointOf(p) : null;
-    return point ? { x: point.x, y: point.y } : null;
-  }, objectPath);
+    return { state: y.state, firstFrameMs: y.firstFrameMs, problems: y.problems };
+  });
+  if (typeof firstFrameMs !== 'number') throw new Error(`the game did not start: ${state} ${JSON.stringify(problems)}`);
+  return firstFrameMs;
+}
+
+// The game's state dump (docs/automation.md) as the page's hook gives it; null while the game is not running.
+export async function dump(page) {
+  return page.evaluate(() => window.yamikin.dump());
+}
+
+// Where the centre of the object at `path` is on the page (CSS pixels of the viewport), or null while it is not
+// shown.
+export async function pointOf(page, objectPath) {
+  return page.evaluate((p) => window.yamikin.pointOf(p), objectPath);
 }
 
 export async function waitUntil(what, check, timeout = 20000, every = 100) {

@@ -45,14 +45,20 @@ async function metrics(cdp) {
   return Object.fromEntries(list.map((m) => [m.name, m.value]));
 }
 
-// Frames drawn over `seconds`, by requestAnimationFrame in the page.
-function frameIntervals(page, seconds) {
+// Over `seconds`: the intervals between the page's animation frames, and the game's own time for each frame as the
+// hook reports it (frameMs: the work of the game's last frame, drawing included).
+function frameTimes(page, seconds) {
   return page.evaluate((s) => new Promise((done) => {
     const times = [];
+    const work = [];
     const end = performance.now() + s * 1000;
-    const step = (t) => { times.push(t); if (t < end) requestAnimationFrame(step); else done(times); };
+    const step = (t) => {
+      times.push(t);
+      work.push(window.yamikin.frameMs());
+      if (t < end) requestAnimationFrame(step); else done({ times, work });
+    };
     requestAnimationFrame(step);
-  }), seconds).then((t) => t.slice(1).map((x, i) => x - t[i]));
+  }), seconds).then(({ times, work }) => ({ intervals: times.slice(1).map((x, i) => x - times[i]), work }));
 }
 
 async function downloadSize(fetched) {
@@ -119,18 +125,17 @@ async function fever(url) {
   await cdp.send('Performance.enable');
   const m0 = await metrics(cdp);
   const c0 = profileCpuSeconds(browser.profile);
-  const intervals = await frameIntervals(page, feverSeconds);
+  const { intervals, work } = await frameTimes(page, feverSeconds);
   const m1 = await metrics(cdp);
   const c1 = profileCpuSeconds(browser.profile);
   const d = await dump(page);
-  const hookFrame = await page.evaluate(() => window.yamikin.frameMs ?? null);
   await page.screenshot({ path: path.join(path.dirname(webDir), 'web-test', 'fever-bench.png') }).catch(() => {});
   await browser.close();
   const span = intervals.reduce((a, b) => a + b, 0) / 1000;
   return {
     frames: intervals.length, medianInterval: median(intervals), worstInterval: Math.max(...intervals),
     busyPerFrame: ((m1.TaskDuration - m0.TaskDuration) * 1000) / intervals.length,
-    processes: (c1 - c0) / span, shoppers: d.game?.shoppers?.count, hookFrame, errors,
+    processes: (c1 - c0) / span, shoppers: d.game?.shoppers?.count ?? '?', gameFrame: median(work), worstGameFrame: Math.max(...work), errors,
   };
 }
 
@@ -161,7 +166,7 @@ async function main() {
     const f = await fever(server);
     console.log(`the fever's height (${f.shoppers} shoppers), ${f.frames} frames over ${feverSeconds} s: frame interval ` +
                 `median ${f.medianInterval.toFixed(1)} ms, worst ${f.worstInterval.toFixed(1)} ms; main thread busy ` +
-                `${f.busyPerFrame.toFixed(2)} ms per frame` + (f.hookFrame != null ? `; the game's frame ${Number(f.hookFrame).toFixed(2)} ms` : '') +
+                `${f.busyPerFrame.toFixed(2)} ms per frame` + `; the game's own frame (hook) median ${f.gameFrame.toFixed(2)} ms, worst ${f.worstGameFrame.toFixed(2)} ms` +
                 `; all Chromium processes ${(f.processes * 100).toFixed(0)}% of a core`);
     if (f.errors.length) console.log(`  console errors during the fever: ${f.errors.join(' | ')}`);
   } finally {
