@@ -1,5 +1,5 @@
 # Entry points: `make test` runs every test under the sanitisers, `make play` starts the game.
-.PHONY: deps test play headless bench clang clean
+.PHONY: deps test play headless bench clang clean web web-serve
 
 deps:
 	@./cmake/install-deps.sh
@@ -43,6 +43,19 @@ clang: deps
 
 clean:
 	rm -rf build
+
+# The game in a browser page (docs/web.md): the distribution's Emscripten builds the page into build/web/;
+# web-serve serves that folder on this machine (WEB_HOST=0.0.0.0 for a phone on the same network).
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+web:
+	@./cmake/install-deps.sh emscripten node-acorn
+	emcmake cmake -S . -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release -DYAMIKIN_TESTS=OFF -DYAMIKIN_SDL=OFF \
+	  -DYAMIKIN_WEB_OUT=$(CURDIR)/build/web
+	NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH} cmake --build build/web-obj
+
+web-serve: web
+	./src/frontends/web/serve.sh build/web $(WEB_HOST) $(WEB_PORT)
 
 # The web build's fonts alone (build/web/fonts/: the two weights cut to the game's characters, and their licence).
 .PHONY: web-fonts

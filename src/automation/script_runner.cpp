@@ -493,18 +493,24 @@ void ScriptRunner::PrintObjects() {
   });
 }
 
-void ScriptRunner::PrintState() {
-  Engine& engine = app_->engine();
+nlohmann::ordered_json ScriptRunner::StateJson(GameApp& app) {
+  Engine& engine = app.engine();
   nlohmann::ordered_json j;
   j["scene"] = engine.scenes().ActiveScene() ? engine.scenes().ActiveScene()->name() : "";
   j["time"] = engine.clock().Time();
   j["clock"] = engine.deviceClock().Now().ToDisplayText();
   j["paused"] = engine.IsPaused();
   j["timeScale"] = engine.clock().TimeScale();
-  j["settings"] = SettingsJson(*app_);
+  j["settings"] = SettingsJson(app);
   j["saveFile"] = SaveFileJson();
   j["texts"] = ShownTextsJson(engine);
   j["dialogs"] = ShownDialogsJson(engine);
+  return j;
+}
+
+void ScriptRunner::PrintState() {
+  Engine& engine = app_->engine();
+  nlohmann::ordered_json j = StateJson(*app_);
   j["audio"] = AudioJson(engine);
   nlohmann::ordered_json log = nlohmann::ordered_json::array();
   for (const LogLine& line : log_.TakeLines()) {

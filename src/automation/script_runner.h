@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/local_services.h"
 #include "platform/log.h"
 #include "scenes/game_app.h"
@@ -18,6 +20,10 @@
 // headless program is one of these over its whole run; the window's picture mode plays a script with one first.
 class ScriptRunner {
  public:
+  // The part of a dump any front end can make of a running app: scene, time, clock, paused, time scale, settings,
+  // save file, shown texts and dialogs (the web page's hook reads it too).
+  static nlohmann::ordered_json StateJson(GameApp& app);
+
   // `startScene` is the scene the app launches into (at the first start and at every `start` and `restart`).
   ScriptRunner(GameOptions options, std::ostream& out, std::ostream& err, std::string startScene = "Title");
   ~ScriptRunner();
