@@ -35,12 +35,19 @@ function belongingsOf(d) {
   return Object.fromEntries(keys.map((k, i) => [k, values[i]]).filter(([, n]) => n > 0));
 }
 
-// Closes the tutorial's message window once it is up.
+// Closes the tutorial's message window once it is up; the next message may follow in the same window at once.
 async function read(page) {
-  await waitUntil('the tutorial message', async () => dialogUp(await dump(page), 'TutrialDialog'));
+  const message = `${S}Dialogs/TutrialDialog/Panel/Text`;
+  const before = await waitUntil('the tutorial message', async () => {
+    const d = await dump(page);
+    return dialogUp(d, 'TutrialDialog') && d.texts[message];
+  });
   await tap(page, tutorialOk);
-  await waitUntil('the tutorial message to close', async () => !dialogUp(await dump(page), 'TutrialDialog'));
-  await sleep(300);
+  await waitUntil(`the tutorial message "${before}" to go`, async () => {
+    const d = await dump(page);
+    return !dialogUp(d, 'TutrialDialog') || d.texts[message] !== before;
+  });
+  await sleep(400);
 }
 
 async function tapAndSettle(page, objectPath, options) {
@@ -54,6 +61,7 @@ async function main() {
     process.exit(1);
   }
   fs.mkdirSync(shots, { recursive: true });
+  fs.rmSync(path.join(shots, 'failure.png'), { force: true });
   const server = await serve();
   const browser = await launch();
   const errors = watchErrors(browser.context);
@@ -95,7 +103,6 @@ async function main() {
     const fingers = setting(d, 'gem');
     check(stored >= 1, 'the collection lesson is stored as done', `tutrialNum ${stored}, ${fingers} fingers`);
     await read(page);  // the selling lesson's first words, over the market
-    await page.evaluate(() => window.yamikin.flush());
     await sleep(1500);
     await page.screenshot({ path: path.join(shots, 'market.png') });
 
