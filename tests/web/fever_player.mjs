@@ -16,6 +16,8 @@ export const feverFiles = { 'settings.json': settings, 'Kurogane Works.yamikin.s
 // Writes the files on the page's origin (from a plain file of it, so the game does not start meanwhile), then opens
 // the game.
 export async function seedFeverPlayer(page, url) {
+  // A plain text page makes the browser ask for the site's icon, which the game's page itself never does.
+  await page.route('**/favicon.ico', (route) => route.fulfill({ status: 204 }));
   await page.goto(new URL('fonts/OFL.txt', url).href);
   await page.evaluate((files) => new Promise((resolve, reject) => {
     const open = indexedDB.open('yamikin', 1);
@@ -30,5 +32,6 @@ export async function seedFeverPlayer(page, url) {
       tx.onabort = () => reject(tx.error);
     };
   }), feverFiles);
+  await page.unroute('**/favicon.ico');
   await page.goto(url);
 }

@@ -47,12 +47,14 @@ export function serve(root = webDir) {
 export const chromiumFlags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync'];
 
-// A phone-sized page (a portrait 390x844 screen at 3 device pixels per CSS pixel, touch) in a fresh profile.
+// A phone-sized page (a portrait 390x844 screen at 3 device pixels per CSS pixel, touch) in a fresh profile;
+// YAMIKIN_DPR sets another device-pixel ratio.
+const dpr = Number(process.env.YAMIKIN_DPR || 3);
 export async function launch({ phone = true } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'yamikin-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath, headless: true, args: chromiumFlags,
-    ...(phone ? { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true }
+    ...(phone ? { viewport: { width: 390, height: 844 }, deviceScaleFactor: dpr, hasTouch: true, isMobile: true }
               : { viewport: { width: 720, height: 1280 } }),
   });
   const close = async () => {

@@ -8,7 +8,9 @@
 //   4. the market at a fever's height (six full mats, the crowd a fever brings), reached by seeding the stores as
 //      bench/window_bench.sh does and tapping the fever button: the frame interval and the main thread's busy time
 //      per frame over FEVER_S seconds (default 5) from 5 s into the fever.
-// Chromium runs with the machine's flags (harness.mjs) and without a GPU: everything is drawn on the CPU.
+// Chromium runs with the machine's flags (harness.mjs) and without a GPU: everything, the canvas's copies included,
+// is drawn on the CPU, so a full-screen redraw costs far more than on a phone's GPU. The page is a 390x844 phone
+// screen at 3 device pixels per CSS pixel (YAMIKIN_DPR=1 for a smaller canvas).
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -90,21 +92,64 @@ async function firstFrames(url) {
   return { times, fetched };
 }
 
-async function idle(url) {
-  const browser = await launch();
-  const page = browser.context.pages()[0] || await browser.context.newPage();
-  await page.goto(url.url);
-  await waitForFirstFrame(page);
-  await sleep(3000);  // the title's entrance has settled
+// The busy share of the main thread and the CPU of all the browser's processes over `seconds` on a page as it is.
+async function busy(browser, page, seconds) {
   const cdp = await browser.context.newCDPSession(page);
   await cdp.send('Performance.enable');
   const m0 = await metrics(cdp);
   const c0 = profileCpuSeconds(browser.profile);
-  await sleep(idleSeconds * 1000);
+  const f0 = await page.evaluate(() => (window.yamikin ? window.yamikin.frames() : 0));
+  await sleep(seconds * 1000);
   const m1 = await metrics(cdp);
   const c1 = profileCpuSeconds(browser.profile);
-  await browser.close();
-  return { mainThread: (m1.TaskDuration - m0.TaskDuration) / idleSeconds, processes: (c1 - c0) / idleSeconds };
+  const f1 = await page.evaluate(() => (window.yamikin ? window.yamikin.frames() : 0));
+  const gameFrame = await page.evaluate(() => (window.yamikin ? window.yamikin.frameMs() : 0));
+  return { mainThread: (m1.TaskDuration - m0.TaskDuration) / seconds, processes: (c1 - c0) / seconds,
+           fps: (f1 - f0) / seconds, gameFrame };
+}
+
+// Idle: the title (its shoppers walk, its sparkles twinkle), and the library's first panel of a player past the
+// tutorial, where nothing moves at all.
+async function idle(url) {
+  const title = await launch();
+  let page = title.context.pages()[0] || await title.context.newPage();
+  await page.goto(url.url);
+  await waitForFirstFrame(page);
+  await sleep(3000);  // the title's entrance has settled
+  const onTitle = await busy(title, page, idleSeconds);
+  await title.close();
+
+  const still = await launch();
+  page = still.context.pages()[0] || await still.context.newPage();
+  await seedFeverPlayer(page, url.url);
+  await waitForFirstFrame(page);
+  await tap(page, 'Title/Canvas/StartButton');
+  await waitUntil('the game scene', async () => (await dump(page))?.scene === 'Main');
+  await sleep(1500);
+  await tap(page, 'Main/Canvas/SafeArea/Tabs/Library');
+  await sleep(3000);
+  await page.screenshot({ path: path.join(path.dirname(webDir), 'web-test', 'idle-library.png') });
+  const onLibrary = await busy(still, page, idleSeconds);
+  await still.close();
+
+  // The floor: a page of the same canvas that only copies one full-screen picture onto it each frame.
+  const floor = await launch();
+  page = floor.context.pages()[0] || await floor.context.newPage();
+  await page.setContent(`<body style="margin:0;background:#000"><canvas id=c style="width:100vw;height:100vh"></canvas>
+    <script>
+      const c = document.getElementById('c');
+      c.width = innerWidth * devicePixelRatio; c.height = innerHeight * devicePixelRatio;
+      const g = c.getContext('2d');
+      const picture = new OffscreenCanvas(c.width, c.height);
+      const p = picture.getContext('2d');
+      p.fillStyle = '#f5d9a8'; p.fillRect(0, 0, c.width, c.height);
+      const frame = () => { g.drawImage(picture, 0, 0); requestAnimationFrame(frame); };
+      requestAnimationFrame(frame);
+    </script></body>`);
+  await sleep(2000);
+  const onFloor = await busy(floor, page, idleSeconds);
+  await floor.close();
+  return { onTitle, onLibrary, onFloor };
 }
 
 async function fever(url) {
@@ -161,8 +206,13 @@ async function main() {
     console.log(`first drawn frame of the title after the page's load, ${runs} fresh profiles: median ` +
                 `${median(times).toFixed(0)} ms (each: ${times.map((t) => t.toFixed(0)).join(', ')})`);
     const i = await idle(server);
-    console.log(`idle on the title, ${idleSeconds} s: main thread busy ${(i.mainThread * 100).toFixed(1)}% ` +
-                `of the time; all Chromium processes ${(i.processes * 100).toFixed(1)}% of a core`);
+    const line = (label, b) => console.log(`  ${label.padEnd(44)} main thread busy ${(b.mainThread * 100).toFixed(1).padStart(5)}%` +
+      `, all Chromium processes ${(b.processes * 100).toFixed(1).padStart(5)}% of a core` +
+      (b.fps ? `, ${b.fps.toFixed(0)} frames/s, the game's own frame ${b.gameFrame.toFixed(2)} ms` : ''));
+    console.log(`idle, ${idleSeconds} s each:`);
+    line('the title', i.onTitle);
+    line('the library panel (nothing moving)', i.onLibrary);
+    line('floor: one full-canvas copy a frame, no game', i.onFloor);
     const f = await fever(server);
     console.log(`the fever's height (${f.shoppers} shoppers), ${f.frames} frames over ${feverSeconds} s: frame interval ` +
                 `median ${f.medianInterval.toFixed(1)} ms, worst ${f.worstInterval.toFixed(1)} ms; main thread busy ` +
