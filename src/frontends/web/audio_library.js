@@ -16,6 +16,8 @@ mergeInto(LibraryManager.library, {
         YKAudio.effects = YKAudio.context.createGain();
         YKAudio.music.connect(YKAudio.context.destination);
         YKAudio.effects.connect(YKAudio.context.destination);
+        YKAudio.played = 0;
+        Module['yamikinAudio'] = YKAudio;
       }
       if (YKAudio.context.state !== 'running') YKAudio.context.resume();
       return YKAudio.context.sampleRate;
@@ -60,6 +62,7 @@ mergeInto(LibraryManager.library, {
     source.buffer = YKAudio.clips[effect];
     source.connect(YKAudio.effects);
     source.start();
+    YKAudio.played++;
   },
   yk_audio_levels__deps: ['$YKAudio'],
   yk_audio_levels: function(music, effects) {

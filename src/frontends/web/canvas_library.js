@@ -22,8 +22,23 @@ mergeInto(LibraryManager.library, {
       }
       return f;
     },
+    colours: null,         // 0xRRGGBB -> CSS colour
     rgb: function(c) {
-      return 'rgb(' + ((c >> 16) & 255) + ',' + ((c >> 8) & 255) + ',' + (c & 255) + ')';
+      var s = YK.colours.get(c);
+      if (s === undefined) {
+        s = 'rgb(' + ((c >> 16) & 255) + ',' + ((c >> 8) & 255) + ',' + (c & 255) + ')';
+        YK.colours.set(c, s);
+      }
+      return s;
+    },
+    // The context's font as last set, so a run of text in one size does not make the canvas parse it again;
+    // forgotten wherever a restore may have put another back.
+    currentFont: null,
+    setFont: function(f) {
+      if (YK.currentFont !== f) {
+        YK.ctx.font = f;
+        YK.currentFont = f;
+      }
     },
     init: function() {
       if (YK.ctx) return;
@@ -31,6 +46,7 @@ mergeInto(LibraryManager.library, {
       YK.emojiIds = new Map();
       YK.images = new Map();
       YK.fonts = new Map();
+      YK.colours = new Map();
       YK.canvas = Module['canvas'] || document.getElementById('game');
       YK.ctx = YK.canvas.getContext('2d', {alpha: false});
       YK.ctx.imageSmoothingEnabled = true;
@@ -95,12 +111,14 @@ mergeInto(LibraryManager.library, {
   yk_end_frame__deps: ['$YK'],
   yk_end_frame: function() {
     YK.ctx.restore();
+    YK.currentFont = null;
     YK.ctx.globalAlpha = 1;
   },
   yk_set_clip__deps: ['$YK'],
   yk_set_clip: function(x, y, w, h) {
     var ctx = YK.ctx;
     ctx.restore();
+    YK.currentFont = null;
     ctx.save();
     if (w >= 0) {
       ctx.beginPath();
@@ -240,9 +258,8 @@ mergeInto(LibraryManager.library, {
   yk_measure_text__deps: ['$YK'],
   yk_measure_text: function(text, length, px, bold) {
     YK.init();
-    var ctx = YK.ctx;
-    ctx.font = YK.font(px, bold);
-    return ctx.measureText(UTF8ToString(text, length)).width;
+    YK.setFont(YK.font(px, bold));
+    return YK.ctx.measureText(UTF8ToString(text, length)).width;
   },
   yk_draw_text__deps: ['$YK'],
   yk_draw_text: function(text, length, px, bold, x, baseline, fill, outlinePx, outline, outlineAlpha, alpha, angle,
@@ -256,7 +273,7 @@ mergeInto(LibraryManager.library, {
       ctx.rotate(angle * Math.PI / 180);
       ctx.translate(-cx, -cy);
     }
-    ctx.font = YK.font(px, bold);
+    YK.setFont(YK.font(px, bold));
     if (outlinePx > 0) {
       ctx.globalAlpha = alpha * outlineAlpha;
       ctx.strokeStyle = YK.rgb(outline);
@@ -266,7 +283,10 @@ mergeInto(LibraryManager.library, {
     ctx.globalAlpha = alpha;
     ctx.fillStyle = YK.rgb(fill);
     ctx.fillText(s, x, baseline);
-    if (turned) ctx.restore();
+    if (turned) {
+      ctx.restore();
+      YK.currentFont = null;
+    }
   },
 });
 // What the game tells the page (page.js): its log, its first drawn frame, a problem to show.

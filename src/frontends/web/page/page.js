@@ -12,9 +12,9 @@
   var RETRY_MS = 5000;
 
   var TEXT = {
-    elsewhere: 'このゲームは別のタブで開かれています。\nそちらのタブで遊ぶか、そのタブを閉じてからこのページを読み込み直してください。',
-    noStorage: 'この環境では進み具合を保存できません（プライベートブラウズなど）。遊ぶことはできますが、ページを閉じると進み具合は残りません。',
-    saveFailed: '進み具合を保存できませんでした（端末の空き容量が足りない可能性があります）。最後に保存できた進み具合は残っています。',
+    elsewhere: 'このゲームは別のタブで開かれています。\nそのタブを閉じてから、このページを読み込み直してください。',
+    noStorage: 'この環境では進み具合を保存できません（プライベートブラウズなど）。遊べますが、閉じると進み具合は残りません。',
+    saveFailed: '進み具合を保存できませんでした（空き容量の不足など）。最後に保存できた進み具合は残っています。',
     brokenRecord: '保存データの一部が読めなかったため、その部分は使わずに始めます。',
     failed: 'ゲームを始められませんでした。',
   };
@@ -46,6 +46,13 @@
     // Writes what the game has written so far to the browser's storage; resolves once it is committed.
     flush: function () { return storage.flush(); },
     problems: [],
+    // The page's sound: null before the first touch made the audio context.
+    audio: function () {
+      var a = Module.yamikinAudio;
+      if (!a || !a.context) return null;
+      return {state: a.context.state, song: a.playing, musicGain: a.music.gain.value,
+              effectsGain: a.effects.gain.value, effectsPlayed: a.played};
+    },
   };
   window.yamikin = hook;
 
@@ -139,7 +146,7 @@
         if (db) {
           storage.db = db;
           hook.storage.mode = 'indexeddb';
-          return storage.readAll(db);
+          return storage.readAll(db).then(storage.replayJournal);
         }
         if (storage.localStorageWorks()) {
           hook.storage.mode = 'localstorage';
@@ -233,6 +240,8 @@
         if (ok) {
           batch.forEach(function (item) {
             if (storage.dirty.get(item.name) === item.generation) storage.dirty.delete(item.name);
+            // The record is now at least as new as any journal entry of the file.
+            if (hook.storage.mode === 'indexeddb') storage.forget(item.name);
           });
           hook.storage.lastCommitMs = performance.now();
         } else {
@@ -266,6 +275,9 @@
           if (item.bytes === null) store.delete(key);
           else store.put(item.bytes, key);
         });
+        // Committed at once rather than when the requests' callbacks have run, so a transaction made as the page
+        // goes still reaches the disk.
+        if (tx.commit) tx.commit();
         // A failing request aborts the whole transaction: nothing of the batch is kept, the stored files stay.
         tx.oncomplete = function () { resolve(true); };
         tx.onabort = function () {
@@ -289,6 +301,52 @@
         console.warn('storage: the files were not written (' + e.name + ')');
         return Promise.resolve(false);
       }
+    },
+    // The journal: a page that goes away (a reload, a closed tab) cannot count on a transaction it starts then
+    // being committed, so the files it wrote last are also put in localStorage, whose writes are done when the call
+    // returns, one key per file (each replaced whole). The next start takes them over the records and copies them
+    // into the database; an entry goes once the database holds that file as new.
+    journal: function () {
+      if (hook.storage.mode !== 'indexeddb' || storage.dirty.size === 0) return;
+      var decoder = new TextDecoder();
+      storage.dirty.forEach(function (generation, name) {
+        var key = KEY_PREFIX + 'journal/' + name;
+        try {
+          var bytes = Module.FS.readFile(DATA_FOLDER + '/' + name);
+          localStorage.setItem(key, decoder.decode(bytes));
+        } catch (e) {
+          if (e && e.name === 'QuotaExceededError') console.warn('storage: no room to note "' + name + '"');
+          else if (e && e.errno) localStorage.setItem(key + '#deleted', '1');
+        }
+      });
+    },
+    replayJournal: function () {
+      var keys = [];
+      try {
+        for (var i = 0; i < localStorage.length; ++i) {
+          var key = localStorage.key(i);
+          if (key.indexOf(KEY_PREFIX + 'journal/') === 0) keys.push(key);
+        }
+      } catch (e) {
+        return;
+      }
+      keys.forEach(function (key) {
+        var name = key.substring((KEY_PREFIX + 'journal/').length);
+        if (/#deleted$/.test(name)) {
+          name = name.replace(/#deleted$/, '');
+          try { Module.FS.unlink(DATA_FOLDER + '/' + name); } catch (e) { /* not there */ }
+        } else {
+          storage.place(name, localStorage.getItem(key));
+        }
+        storage.dirty.set(name, ++storage.generation);
+      });
+      if (keys.length > 0) storage.schedule();
+    },
+    forget: function (name) {
+      try {
+        localStorage.removeItem(KEY_PREFIX + 'journal/' + name);
+        localStorage.removeItem(KEY_PREFIX + 'journal/' + name + '#deleted');
+      } catch (e) { /* no localStorage: there is no journal either */ }
     },
     flush: function () {
       var before = storage.inFlight || Promise.resolve();
@@ -411,6 +469,7 @@
       if (hook.state !== 'running') return;
       hook.state = 'closed';
       Module._yk_quit();
+      storage.journal();
       storage.commit();
     });
     // A page brought back from the browser's cache had quit its game: it starts afresh.
