@@ -8,6 +8,7 @@ test: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+	@$(MAKE) --no-print-directory web-test
 
 headless: deps
 	cmake --preset release
@@ -55,3 +56,26 @@ web:
 
 web-serve: web
 	./src/frontends/web/serve.sh build/web $(WEB_HOST) $(WEB_PORT)
+
+# The web build's fonts alone (build/web/fonts/: the two weights cut to the game's characters, and their licence).
+.PHONY: web-fonts
+web-fonts:
+	@./cmake/install-deps.sh python3-fonttools python3-brotli
+	@py=$$(for p in /usr/bin/python3 python3; do $$p -c 'import fontTools.subset, brotli' 2>/dev/null && echo $$p && break; done); \
+	  [ -n "$$py" ] || { echo "web-fonts: no python3 with fontTools and brotli"; exit 1; }; \
+	  $$py tools/web/make_fonts.py build/web/fonts
+
+# The web build in the distribution's headless Chromium (tests/web, playwright-core from npm, never a downloaded
+# browser): `make test` runs it when Emscripten, Chromium and npm are present and says so when it skips it.
+# `make web-bench` measures the page's speed and download size there.
+.PHONY: web-test web-bench
+WEB_TOOLS_PRESENT = command -v emcc >/dev/null && [ -x /usr/bin/chromium ] && command -v node >/dev/null && command -v npm >/dev/null
+tests/web/node_modules/.package-lock.json: tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+web-test:
+	@if $(WEB_TOOLS_PRESENT); then \
+	  $(MAKE) --no-print-directory web tests/web/node_modules/.package-lock.json && node tests/web/browser_test.mjs; \
+	else echo "web-test: SKIPPED, the browser test needs emcc (emscripten), /usr/bin/chromium, node and npm"; fi
+web-bench: web tests/web/node_modules/.package-lock.json
+	node tests/web/web_bench.mjs
+web: web-fonts

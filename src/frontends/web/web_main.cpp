@@ -19,6 +19,7 @@
 #include "frontends/web/canvas_calls.h"
 #include "frontends/web/safe_area.h"
 #include "frontends/web/web_audio.h"
+#include "platform/canvas.h"
 #include "platform/draw_list.h"
 #include "platform/local_services.h"
 #include "platform/log.h"
@@ -70,6 +71,7 @@ struct WebGame {
   // The safe area's insets as the page measured them.
   SafeInsets insets;
   std::string dumpText;
+  std::string pointText;
 };
 
 ConsoleLogSink consoleLog;
@@ -251,6 +253,20 @@ EMSCRIPTEN_KEEPALIVE const char* yk_dump() {
   if (auto state = GameStateDump::Read(game->app->engine().scenes())) j["game"] = std::move(*state);
   game->dumpText = j.dump();
   return game->dumpText.c_str();
+}
+
+// Where the centre of the object at `path` is on the canvas, in canvas pixels ("x y"), the point the headless
+// driver's `press` touches; empty when there is no such object or it is not drawn. The page's test hook turns it
+// into page coordinates, so a test taps the game's controls with real pointer events.
+EMSCRIPTEN_KEEPALIVE const char* yk_point_of(const char* path) {
+  if (!game || !game->app) return "";
+  Engine& engine = game->app->engine();
+  GameObject* object = engine.scenes().FindObject(path);
+  game->pointText.clear();
+  if (object == nullptr || !Canvas::Drawn(*object)) return "";
+  const Vec2 canvas = game->renderer->letterbox().ToOutput(engine.WorldToScreen(object->WorldRect().center()));
+  game->pointText = std::to_string(canvas.x) + " " + std::to_string(canvas.y);
+  return game->pointText.c_str();
 }
 
 }  // extern "C"

@@ -28,6 +28,17 @@
       if (hook.state !== 'running') return null;
       return JSON.parse(Module.UTF8ToString(Module._yk_dump()));
     },
+    // Where the centre of the object at `path` is on the page ({x, y} in CSS pixels of the viewport, the point the
+    // headless driver's `press` touches), or null while it is not drawn.
+    pointOf: function (path) {
+      if (hook.state !== 'running') return null;
+      var text = Module.ccall('yk_point_of', 'string', ['string'], [path]);
+      if (!text) return null;
+      var xy = text.split(' ').map(Number);
+      var r = canvas.getBoundingClientRect();
+      return {x: r.left + xy[0] * r.width / Math.max(1, canvas.width),
+              y: r.top + xy[1] * r.height / Math.max(1, canvas.height)};
+    },
     storage: {mode: 'none', pending: 0, lastCommitMs: null, failures: 0},
     // Writes what the game has written so far to the browser's storage; resolves once it is committed.
     flush: function () { return storage ? storage.flush() : Promise.resolve(false); },
