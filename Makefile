@@ -79,3 +79,10 @@ web-test:
 web-bench: web tests/web/node_modules/.package-lock.json
 	node tests/web/web_bench.mjs
 web: web-fonts
+
+# A game day of the player bot under the sanitisers, the memory read every game hour (bench/soak.sh, docs/sim.md).
+.PHONY: soak
+soak: deps
+	cmake --preset asan
+	cmake --build --preset asan --target yamikin-sim
+	./bench/soak.sh build/asan

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -43,6 +44,9 @@ class ScriptRunner {
   // Quits the running app as the end of a script does (everything written and synced): for a front end that goes
   // on with the app after the script. False when a store could not be written.
   bool QuitApp();
+  // The seed of the game's random source from the next start on (`start`, `restart`): a program that plays many
+  // launches, as a phone does, gives each its own; a script alone keeps the one of the command line.
+  void SetSeedForNextStart(std::uint64_t seed) { options_.seed = seed; }
 
   static constexpr double FrameSeconds = 1.0 / 60.0;
   // One 'wait' runs every frame of its span, so its length is capped: a day of frames is more than any test needs

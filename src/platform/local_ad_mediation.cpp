@@ -14,7 +14,7 @@ bool LocalAdMediation::IsFullScreen(AdFormat format) {
 
 void LocalAdMediation::Initialize(const std::string& sdkKey) {
   // The key is a secret of the publisher account: only its length is written down.
-  record_.push_back("initialize (key of " + std::to_string(sdkKey.size()) + " characters)");
+  Note("initialize (key of " + std::to_string(sdkKey.size()) + " characters)");
   pending_.push_back({Answer::Initialized, AdFormat::Banner, {}});
 }
 
@@ -30,7 +30,7 @@ void LocalAdMediation::CreateView(AdFormat format, const std::string& adUnitId, 
   FormatState& state = StateOf(format);
   state.adUnitId = adUnitId;
   state.viewCreated = true;
-  record_.push_back("create " + Name(format) + (position == AdPosition::BottomCenter ? " bottom-centre" : " centred"));
+  Note("create " + Name(format) + (position == AdPosition::BottomCenter ? " bottom-centre" : " centred"));
   pending_.push_back({Answer::LoadResult, format, {}});
 }
 
@@ -41,14 +41,14 @@ void LocalAdMediation::ShowView(AdFormat format) {
     return;
   }
   state.viewVisible = true;
-  record_.push_back("show " + Name(format));
+  Note("show " + Name(format));
 }
 
 void LocalAdMediation::HideView(AdFormat format) {
   FormatState& state = StateOf(format);
   if (!state.viewCreated) return;
   state.viewVisible = false;
-  record_.push_back("hide " + Name(format));
+  Note("hide " + Name(format));
 }
 
 void LocalAdMediation::Load(AdFormat format, const std::string& adUnitId) {
@@ -57,7 +57,7 @@ void LocalAdMediation::Load(AdFormat format, const std::string& adUnitId) {
     return;
   }
   StateOf(format).adUnitId = adUnitId;
-  record_.push_back("load " + Name(format));
+  Note("load " + Name(format));
   pending_.push_back({Answer::LoadResult, format, {}});
 }
 
@@ -68,7 +68,7 @@ void LocalAdMediation::Show(AdFormat format) {
     ShowView(format);
     return;
   }
-  record_.push_back("show " + Name(format));
+  Note("show " + Name(format));
   FormatState& state = StateOf(format);
   if (!state.ready) {
     pending_.push_back({Answer::DisplayFailed, format, "no advertisement is loaded"});
@@ -133,7 +133,7 @@ void LocalAdMediation::Deliver(const PendingAnswer& pending) {
   switch (pending.answer) {
     case Answer::Initialized: {
       initialized_ = true;
-      record_.emplace_back("initialized");
+      Note("initialized");
       InitializedListener listener = initializedListener_;
       if (listener) listener();
       return;
@@ -176,9 +176,14 @@ void LocalAdMediation::CloseShownAd() {
 }
 
 void LocalAdMediation::Emit(AdFormat format, AdEventKind kind, std::string error) {
-  record_.push_back(Name(format) + " " + AdMediation::EventName(kind) + (error.empty() ? "" : " (" + error + ")"));
+  Note(Name(format) + " " + AdMediation::EventName(kind) + (error.empty() ? "" : " (" + error + ")"));
   const FormatState& state = StateOf(format);
   // A copy, so a listener may replace itself while it runs.
   EventListener listener = state.listener;
   if (listener) listener(AdEvent{format, kind, state.adUnitId, std::move(error)});
+}
+
+void LocalAdMediation::Note(std::string line) {
+  record_.push_back(std::move(line));
+  if (record_.size() > RecordLines) record_.pop_front();
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,8 +61,10 @@ class LocalAdMediation final : public AdMediation {
   bool IsViewVisible(AdFormat format) const { return StateOf(format).viewVisible; }
   // The full-screen advertisement the player is looking at, if any.
   std::optional<AdFormat> OnScreen() const;
-  // What the game asked and what it was told, as readable lines ("show interstitial", "rewarded hidden").
-  const std::vector<std::string>& Record() const { return record_; }
+  // What the game asked and what it was told, as readable lines ("show interstitial", "rewarded hidden"): the
+  // latest RecordLines of them, so a game left running for days keeps a record of bounded size.
+  const std::deque<std::string>& Record() const { return record_; }
+  static constexpr std::size_t RecordLines = 512;
 
  private:
   struct FormatState {
@@ -95,7 +99,9 @@ class LocalAdMediation final : public AdMediation {
   InitializedListener initializedListener_;
   std::vector<PendingAnswer> pending_;
   std::optional<ShownAd> shown_;
-  std::vector<std::string> record_;
+  void Note(std::string line);
+
+  std::deque<std::string> record_;
   bool initialized_ = false;
   bool fill_ = true;
   bool failNextShow_ = false;

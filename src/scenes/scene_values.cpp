@@ -159,7 +159,8 @@ SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
 
   const JsonFields gifts = file.Group("gifts");
   values.gifts.addGemNum = gifts.Int("addGemNum", 0);
-  values.gifts.initialAdGetRemainingTime = gifts.Int("initialAdGetRemainingTime", 1);
+  values.gifts.initialAdGetRemainingTime = gifts.Int("initialAdGetRemainingTime", 1, 3599);
+  values.gifts.moneyBagRemainingTime = gifts.Int("moneyBagRemainingTime", 1, 3599);
   values.gifts.giftCaption = gifts.String("giftCaption");
   values.gifts.moneyBagCaption = gifts.String("moneyBagCaption");
   values.gifts.diaGetTitle = gifts.String("diaGetTitle");

@@ -105,7 +105,9 @@ struct SceneValues {
   };
   struct Gifts {  // the gift box and the money bag in the market
     std::int32_t addGemNum = 2;
-    std::int32_t initialAdGetRemainingTime = 120;  // seconds of rest after a use, for both
+    std::int32_t initialAdGetRemainingTime = 120;  // seconds of rest after a use of the gift box
+    // Seconds of rest after a use of the money bag; under an hour, since the countdown shows minutes and seconds.
+    std::int32_t moneyBagRemainingTime = 120;
     std::string giftCaption;      // under the gift box while it is ready
     std::string moneyBagCaption;  // under the money bag while it is ready
     std::string diaGetTitle;      // the title of the panel announcing the fingers received

@@ -33,7 +33,7 @@ TEST(BelongingsEndToEnd, GoodsLaidOnAMatThroughTheBelongingsPanelAreBackOnItAfte
   EXPECT_EQ(open[kPanel + "/Title"], "かばん");
   EXPECT_EQ(open[kPanel + "/List/Content/helm1/Name"], "戦艦の羅針盤");
   EXPECT_EQ(open[kPanel + "/List/Content/helm1/Count"], "50コ");
-  EXPECT_EQ(open[kPanel + "/List/Content/helm1/Price"], "60000万円");
+  EXPECT_EQ(open[kPanel + "/List/Content/helm1/Price"], "5200万円");  // its value in goods.json
   EXPECT_EQ(open[kMat0 + "/Count"], "");
 
   for (std::size_t i = 1; i < run.dumps.size(); ++i) {

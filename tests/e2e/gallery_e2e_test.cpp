@@ -22,7 +22,7 @@ TEST(GalleryEndToEnd, HeadlessDriverOpensTheGalleryAndAScriptDumpsIt) {
     EXPECT_EQ(texts[content + "Header/Title"], "カタログ");
     EXPECT_EQ(texts[content + "District16/Banner/Name"], "横須賀");
     EXPECT_EQ(texts[content + "District16/Time"], "取り立て時間 8分0秒");
-    EXPECT_EQ(texts[content + "District1/Good1/Reward"], "指 ×2");
+    EXPECT_EQ(texts[content + "District1/Good1/Reward"], "取り立て量 +1");  // tshirt1's reward in goods.json
   }
 }
 

@@ -39,7 +39,7 @@ bool Shown(const nlohmann::json& dump, const std::string& dialog) {
 }  // namespace
 
 // The shoppers sell the ten cameras of mat 0 at ten times the speed; the tenth sale meets the camera's sales goal and
-// its reward (5 fingers) is announced on the market and granted once. After a restart it is not announced or
+// its reward (2 fingers, its rewardValue in goods.json) is announced on the market and granted once. After a restart it is not announced or
 // granted again.
 TEST(GoalsEndToEnd, ASalesGoalMetOnTheMarketIsAnnouncedAndRewardedOnce) {
   ScratchFolder folder;
@@ -56,13 +56,13 @@ TEST(GoalsEndToEnd, ASalesGoalMetOnTheMarketIsAnnouncedAndRewardedOnce) {
   ASSERT_EQ(met["game"]["mats"][0]["count"], 0) << "every camera sold";
   ASSERT_TRUE(Shown(met, "RewardDialog"));
   EXPECT_EQ(met["texts"][kDialogs + "RewardDialog/Panel/Text"], "「一眼レフカメラ」の \n 販売目標を達成しました");
-  EXPECT_EQ(met["texts"][kDialogs + "RewardDialog/Panel/Reward"], "[報酬]指 +5");
-  EXPECT_EQ(Setting(met, "gem"), fingers + 5);
+  EXPECT_EQ(met["texts"][kDialogs + "RewardDialog/Panel/Reward"], "[報酬]指 +2");
+  EXPECT_EQ(Setting(met, "gem"), fingers + 2);
   EXPECT_EQ(met["settings"]["rewardedItemList"]["value"], R"({"list":[3]})");
   EXPECT_FALSE(Shown(run.dumps[2], "RewardDialog"));
   for (const nlohmann::json& dump : {run.dumps[2], run.dumps[3]}) {
-    EXPECT_EQ(Setting(dump, "gem"), fingers + 5);
-    EXPECT_EQ(dump["game"]["player"]["gem"], fingers + 5);
+    EXPECT_EQ(Setting(dump, "gem"), fingers + 2);
+    EXPECT_EQ(dump["game"]["player"]["gem"], fingers + 2);
   }
   EXPECT_TRUE(run.dumps[3]["dialogs"].empty());
 }

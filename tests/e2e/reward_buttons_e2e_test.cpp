@@ -22,7 +22,8 @@ bool Showing(const nlohmann::json& dump, const std::string& dialog) {
 }  // namespace
 
 // A player takes the gift (a watched video: two fingers, once) and the money bag (24万円 with one district open);
-// both rest, the bag's rest goes on across a restart, and both are ready again two minutes after their use.
+// both rest, the bag's rest goes on across a restart; the gift is ready again two minutes after its use, the bag
+// half an hour after its own (gifts.moneyBagRemainingTime of data/scene/main.json).
 TEST(RewardButtonsEndToEnd, TheGiftPaysOnceAndTheMoneyBagRestsAcrossARestart) {
   ScratchFolder folder;
   const std::string script =
@@ -30,16 +31,17 @@ TEST(RewardButtonsEndToEnd, TheGiftPaysOnceAndTheMoneyBagRestsAcrossARestart) {
       Tap(kDialogs + "YesNoDialog/Panel/YesButton") + "wait 1\ndump\n" +
       Tap(kDialogs + "DiaGetPanel/Panel/OkButton") + Tap(kSale + "GiftBox") + "wait 0.5\ndump\n" +
       Tap(kSale + "MoneyBag") + Tap(kSale + "MoneyBag") + "wait 2\ndump\n" + "wait 10\nrestart\n" + kOpenMain +
-      "dump\nwait 120\ndump\n";
+      "dump\nwait 120\ndump\npause\nclock +1680\nresume\nwait 1\ndump\n";
   const HeadlessRun run = RunHeadless(folder / "data", script, "2026/01/01 09:00:00", "--debug");
   ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
-  ASSERT_EQ(run.dumps.size(), 6u);
+  ASSERT_EQ(run.dumps.size(), 7u);
   const nlohmann::json& fresh = run.dumps[0];
   const nlohmann::json& paid = run.dumps[1];
   const nlohmann::json& tappedAgain = run.dumps[2];
   const nlohmann::json& bagTaken = run.dumps[3];
   const nlohmann::json& restarted = run.dumps[4];
   const nlohmann::json& later = run.dumps[5];
+  const nlohmann::json& halfAnHourOn = run.dumps[6];
 
   EXPECT_EQ(fresh["game"]["giftBox"], nlohmann::json::parse(R"({"rest":0,"ready":true})"));
   EXPECT_EQ(fresh["game"]["moneyBag"], nlohmann::json::parse(R"({"rest":0,"ready":true})"));
@@ -58,19 +60,22 @@ TEST(RewardButtonsEndToEnd, TheGiftPaysOnceAndTheMoneyBagRestsAcrossARestart) {
   EXPECT_EQ(tappedAgain["game"]["player"]["gem"], gem + 2);
 
   EXPECT_EQ(bagTaken["texts"][kMoney], "24万円") << "one fifth of 渋谷's 120万円, once for two taps";
-  EXPECT_EQ(bagTaken["game"]["moneyBag"], nlohmann::json::parse(R"({"rest":118,"ready":false})"));
+  EXPECT_EQ(bagTaken["game"]["moneyBag"], nlohmann::json::parse(R"({"rest":1798,"ready":false})"));
 
   EXPECT_FALSE(restarted["game"]["moneyBag"]["ready"]) << "the rest goes on across the restart";
   // About 13 s after the bag's use: 12 s of play, the restart and the title.
   const int rest = restarted["game"]["moneyBag"]["rest"];
-  EXPECT_GE(rest, 105);
-  EXPECT_LE(rest, 108);
-  EXPECT_EQ(restarted["texts"][kSale + "MoneyBag/CountDown"], "01:" + std::to_string(rest - 60));
+  EXPECT_GE(rest, 1785);
+  EXPECT_LE(rest, 1788);
+  EXPECT_EQ(restarted["texts"][kSale + "MoneyBag/CountDown"], "29:" + std::to_string(rest - 29 * 60));
   EXPECT_FALSE(restarted["game"]["giftBox"]["ready"]);
 
-  EXPECT_TRUE(later["game"]["moneyBag"]["ready"]);
+  EXPECT_FALSE(later["game"]["moneyBag"]["ready"]);
   EXPECT_TRUE(later["game"]["giftBox"]["ready"]);
-  EXPECT_FALSE(later["texts"].contains(kSale + "MoneyBag/CountDown"));
+  EXPECT_FALSE(later["texts"].contains(kSale + "GiftBox/CountDown"));
   EXPECT_EQ(later["game"]["player"]["gem"], gem + 2);
   EXPECT_EQ(later["texts"][kMoney], "24万円");
+
+  EXPECT_TRUE(halfAnHourOn["game"]["moneyBag"]["ready"]);
+  EXPECT_FALSE(halfAnHourOn["texts"].contains(kSale + "MoneyBag/CountDown"));
 }

@@ -141,8 +141,9 @@ TEST(StorySceneEndToEnd, AClosingEpisodeRaisesTheProgressAtItsStartAndPlaysToIts
   EXPECT_EQ(run.dumps[2]["game"]["story"]["scene"]["playing"], true);
 
   const nlohmann::json& after = run.dumps[3]["game"]["story"];
-  // The clear at the scene's start (a second into the run) starts the next 900 s cooldown.
-  EXPECT_EQ(run.dumps[0]["game"]["story"]["nextVisitorDue"], "2026/01/01 09:15:01");
+  // The clear at the scene's start (a second into the run) starts the next cooldown (300 s, story.
+  // initialTimeToNextAppearance of data/scene/main.json).
+  EXPECT_EQ(run.dumps[0]["game"]["story"]["nextVisitorDue"], "2026/01/01 09:05:01");
   EXPECT_EQ(after["scene"]["playing"], false);
   EXPECT_EQ(after["scene"]["shown"], false);
   EXPECT_EQ(after["wholeStoryNum"], 33);

@@ -44,7 +44,8 @@ HeadlessRun PlayWith(const ScratchFolder& folder, int cleared, const std::string
 TEST(StoryVisitorEndToEnd, TheVisitorComesWithTheMarketOnceTheCooldownHasRunOut) {
   ScratchFolder folder;
   const HeadlessRun run =
-      PlayWith(folder, 36, "2026/01/01 08:45:05", AwayAndBack("5") + "click " + kVisitor + "\nwait 0.5\ndump\n");
+      PlayWith(folder, 36, "2026/01/01 08:55:05",  // 295 s of the 300 s cooldown gone
+ AwayAndBack("5") + "click " + kVisitor + "\nwait 0.5\ndump\n");
   ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
   ASSERT_EQ(run.dumps.size(), 3U);
   EXPECT_EQ(run.dumps[0]["game"]["story"]["visitor"]["shown"], false);

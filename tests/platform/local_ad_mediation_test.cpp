@@ -208,4 +208,20 @@ TEST_F(LocalAdMediationTest, RecordNeverHoldsTheKey) {
   EXPECT_EQ(ads.Record().front(), "initialize (key of 20 characters)");
 }
 
+// A game left open for days shows an interstitial every few seconds of play; the record keeps only the latest
+// lines, in order, instead of growing with every one.
+TEST_F(LocalAdMediationTest, RecordKeepsTheLatestLinesOfALongRun) {
+  for (int i = 0; i < 2000; ++i) {
+    ads.Load(AdFormat::Interstitial, "interstitial-unit");
+    ads.Step(0.016);
+    ads.Show(AdFormat::Interstitial);
+    ads.Step(0.016);
+    ads.Step(0.016);
+  }
+  ads.Load(AdFormat::Rewarded, "rewarded-unit");
+  EXPECT_EQ(ads.Record().size(), LocalAdMediation::RecordLines);
+  EXPECT_EQ(ads.Record().back(), "load rewarded");
+  EXPECT_EQ(ads.Record()[ads.Record().size() - 2], "interstitial hidden");
+}
+
 }  // namespace

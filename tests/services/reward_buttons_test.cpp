@@ -179,6 +179,23 @@ TEST_F(RewardButtonsTest, AClockChangeDuringTheRest) {
   }
 }
 
+// Each button rests as long as its own designer value says: the gift box initialAdGetRemainingTime, the money bag
+// moneyBagRemainingTime (of "gifts" in data/scene/main.json).
+TEST_F(RewardButtonsTest, EachButtonRestsForItsOwnDesignerValue) {
+  const int giftRest = content_->values.gifts.initialAdGetRemainingTime;
+  const int bagRest = content_->values.gifts.moneyBagRemainingTime;
+  Open();
+  EXPECT_EQ(Gift().initialAdGetRemainingTime, giftRest);
+  EXPECT_EQ(Bag().initialAdGetRemainingTime, bagRest);
+  Bag().rewardAdButton->SimulatePress();
+  TakeGift();
+  Step(giftRest + 0.5);
+  EXPECT_TRUE(Ready(Gift()));
+  EXPECT_EQ(Ready(Bag()), bagRest <= giftRest);
+  Step(bagRest - giftRest);
+  EXPECT_TRUE(Ready(Bag()));
+}
+
 // The rest goes on across a restart, from the stored moment; a stored moment ahead of the clock counts as now.
 TEST_F(RewardButtonsTest, TheRestGoesOnAcrossARestart) {
   Open();
@@ -186,19 +203,29 @@ TEST_F(RewardButtonsTest, TheRestGoesOnAcrossARestart) {
   TakeGift();
   Step(49.7);
   Restart();
-  EXPECT_EQ(Shown(Bag()), "01:10");
+  // The bag rests for its own designer value (gifts.moneyBagRemainingTime), the gift box for 120 s.
+  const int bagRest = Bag().initialAdGetRemainingTime;
+  ASSERT_GE(bagRest, 120);
+  EXPECT_EQ(Shown(Bag()), RewardAdButton::RemainingText(bagRest - 50));
   EXPECT_EQ(Shown(Gift()), "01:10");
   EXPECT_FALSE(Bag().rewardAdButton->interactable);
   Step(69.0);
   EXPECT_FALSE(Ready(Bag()));
+  EXPECT_FALSE(Ready(Gift()));
   Step(1.0);
-  EXPECT_TRUE(Ready(Bag()));
   EXPECT_TRUE(Ready(Gift()));
+  if (bagRest > 120) {
+    EXPECT_FALSE(Ready(Bag()));
+    Step(bagRest - 121.0);
+    EXPECT_FALSE(Ready(Bag()));
+    Step(1.0);
+  }
+  EXPECT_TRUE(Ready(Bag()));
 
   engine.deviceClock().Advance(-3600);
   SaveStore::SetString("MoneyBag", SavedDateTime::ToBinaryText(engine.deviceClock().Now().AddSeconds(3000)));
   Restart();
-  EXPECT_EQ(Shown(Bag()), "02:00");
+  EXPECT_EQ(Shown(Bag()), RewardAdButton::RemainingText(bagRest));
 }
 
 // The bag gives a fifth of the next district's price (the last price from fifteen districts on) times the sales
@@ -219,7 +246,7 @@ TEST_F(RewardButtonsTest, TheMoneyBagPaysAFifthOfTheNextDistrictAfterItsCoins) {
     ASSERT_TRUE(Ready(Bag()));
     Bag().rewardAdButton->SimulatePress();
     Bag().rewardAdButton->SimulatePress();
-    EXPECT_EQ(Shown(Bag()), "02:00");
+    EXPECT_EQ(Shown(Bag()), RewardAdButton::RemainingText(Bag().initialAdGetRemainingTime));
     EXPECT_TRUE(log_.Contains("placeIndex" + std::to_string(std::min(c.openedPlaceNum, 15))));
     Step(1.0);
     EXPECT_EQ(Player().money.Value(), 0) << "the money comes after the coins (0.6 s) and half a second";

@@ -21,8 +21,8 @@ namespace {
 
 constexpr const char* kNow = "2026/01/01 09:00:00";
 
-// The game scene from the shipped data (cooldown 900 s of the device's clock, the shipped story order), the clock
-// standing at 09:00:00 until a test moves it.
+// The game scene from the shipped data (the shipped cooldown on the device's clock, the shipped story order), the
+// clock standing at 09:00:00 until a test moves it.
 class StoryTest : public MarketSceneTest {
  protected:
   void SetUp() override {
@@ -51,6 +51,8 @@ class StoryTest : public MarketSceneTest {
   }
   void SwitchTo(int tab) { TabPanelManager::Instance()->toggle[static_cast<std::size_t>(tab)]->SetIsOn(true); }
   std::string Stored(const char* key) { return SaveStore::GetString(key, "(none)"); }
+  // story.initialTimeToNextAppearance of data/scene/main.json.
+  static double Cooldown() { return static_cast<double>(content_->values.story.initialTimeToNextAppearance); }
 };
 
 }  // namespace
@@ -72,12 +74,12 @@ TEST_F(StoryTest, TheAppearanceCheckShowsTheNextCharacterOnlyOnceTheTutorialAndT
   const Case cases[] = {
       {"in the tutorial's selling lesson", 2, 0, 5000.0, false, "", "", "ござチュートリアル未完了"},
       {"the first check of a new player", 4, 0, std::nullopt, false, "", "", ""},
-      {"exactly the cooldown", 4, 0, 900.0, false, "", "", ""},
+      {"exactly the cooldown", 4, 0, Cooldown(), false, "", "", ""},
       {"a last clear in the future", 4, 0, -100.0, false, "", "", ""},
-      {"one second past the cooldown", 4, 0, 901.0, true, "まゆみ", "shopper_mayumi_0", ""},
-      {"the story lesson pending", 3, 0, 901.0, true, "まゆみ", "shopper_mayumi_0", ""},
-      {"the fourth visit", 4, 3, 901.0, true, "みき", "shopper_miki_0", ""},
-      {"まゆみ's last episode", 4, 36, 901.0, true, "まゆみ", "shopper_mayumi_after_0", "整形後"},
+      {"one second past the cooldown", 4, 0, Cooldown() + 1, true, "まゆみ", "shopper_mayumi_0", ""},
+      {"the story lesson pending", 3, 0, Cooldown() + 1, true, "まゆみ", "shopper_mayumi_0", ""},
+      {"the fourth visit", 4, 3, Cooldown() + 1, true, "みき", "shopper_miki_0", ""},
+      {"まゆみ's last episode", 4, 36, Cooldown() + 1, true, "まゆみ", "shopper_mayumi_after_0", "整形後"},
       {"every episode cleared", 4, 41, 5000.0, false, "", "", "ストーリー全クリア済み"},
   };
   for (const Case& c : cases) {
@@ -101,7 +103,7 @@ TEST_F(StoryTest, TheAppearanceCheckShowsTheNextCharacterOnlyOnceTheTutorialAndT
 // Switching the market tab on runs the check again: the cooldown that ran out while the player was on another
 // screen brings the visitor; a first-time clear sends it away and starts the next cooldown.
 TEST_F(StoryTest, TheMarketTabComingOnRunsTheCheckAndAClearStartsTheNextCooldown) {
-  StartWith(4, 0, 800.0);
+  StartWith(4, 0, Cooldown() - 100);
   EXPECT_FALSE(Visitor().activeSelf());
   SwitchTo(TabPanelManager::kHuntingTab);
   engine.deviceClock().Advance(101);
@@ -129,7 +131,7 @@ TEST_F(StoryTest, TheMarketTabComingOnRunsTheCheckAndAClearStartsTheNextCooldown
   Story().SetStoryCharacter();
   EXPECT_TRUE(Visitor().activeSelf());
   EXPECT_EQ(VisitorCharacter().characterName, CharacterName::たくみ);
-  EXPECT_EQ(Stored(StoryManager::LastClearTimeKey), "2026/01/01 08:52:40");
+  EXPECT_EQ(Stored(StoryManager::LastClearTimeKey), TextAgo(Cooldown() + 1));
 }
 
 // A clock set back a day leaves the stored clear in the future: it counts as now, so the visitor comes one
@@ -139,7 +141,7 @@ TEST_F(StoryTest, AClearTimeAfterTheDevicesClockCountsAsNowSoTheWaitIsOneCooldow
   EXPECT_FALSE(Visitor().activeSelf());
   EXPECT_EQ(Stored(StoryManager::LastClearTimeKey), kNow);
   EXPECT_TRUE(log_.Contains("lastClearTime"));
-  engine.deviceClock().Advance(900);
+  engine.deviceClock().Advance(Cooldown());
   SwitchTo(TabPanelManager::kHuntingTab);
   SwitchTo(TabPanelManager::kSaleTab);
   EXPECT_FALSE(Visitor().activeSelf()) << "exactly one cooldown: still away";
@@ -159,7 +161,7 @@ TEST_F(StoryTest, BrokenStoredProgressIsLoggedByItsKeyAndClampedSoTheStoryGoesOn
     const char* key;
     int wholeStoryNum;
     int missionAccepted;
-    const char* lastClearTime;  // "" for 901 s ago
+    const char* lastClearTime;  // "" for a second more than the cooldown ago
     int storedWholeStoryNum;
     bool visitorShown;
   };
@@ -174,7 +176,7 @@ TEST_F(StoryTest, BrokenStoredProgressIsLoggedByItsKeyAndClampedSoTheStoryGoesOn
     SaveStore::DeleteAll();
     SaveStore::SetInt(StoryManager::WholeStoryNumKey, c.wholeStoryNum);
     SaveStore::SetInt(StoryManager::MissionAcceptedKey, c.missionAccepted);
-    SaveStore::SetString(StoryManager::LastClearTimeKey, c.lastClearTime[0] != '\0' ? c.lastClearTime : TextAgo(901));
+    SaveStore::SetString(StoryManager::LastClearTimeKey, c.lastClearTime[0] != '\0' ? c.lastClearTime : TextAgo(Cooldown() + 1));
     log_.Clear();
     Start(4);
     EXPECT_TRUE(log_.Contains(c.key));
@@ -186,7 +188,7 @@ TEST_F(StoryTest, BrokenStoredProgressIsLoggedByItsKeyAndClampedSoTheStoryGoesOn
     if (c.lastClearTime[0] != '\0') {
       EXPECT_EQ(Stored(StoryManager::LastClearTimeKey), kNow);
       // One cooldown later the visitor of the kept progress comes.
-      engine.deviceClock().Advance(901);
+      engine.deviceClock().Advance(Cooldown() + 1);
       SwitchTo(TabPanelManager::kHuntingTab);
       SwitchTo(TabPanelManager::kSaleTab);
       EXPECT_TRUE(Visitor().activeSelf());

@@ -101,8 +101,9 @@ void GiftPanel::Build(const MainBuildContext& context) {
   auto& gift = BuildButton<GiftBox>(context, screen, "GiftBox", "ui_gift_box", {0.0f, 0.0f}, kGiftAt,
                                     gifts.giftCaption);
   gift.addGemNum = gifts.addGemNum;
-  BuildButton<MoneyBag>(context, screen, "MoneyBag", "ui_money_bag_button", {1.0f, 0.0f}, kBagAt,
-                        gifts.moneyBagCaption);
+  auto& bag = BuildButton<MoneyBag>(context, screen, "MoneyBag", "ui_money_bag_button", {1.0f, 0.0f}, kBagAt,
+                                    gifts.moneyBagCaption);
+  bag.initialAdGetRemainingTime = gifts.moneyBagRemainingTime;
 }
 
 void GiftPanel::BuildDialogs(const MainBuildContext& context) {
