@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -27,12 +28,18 @@ const std::string kSale = kSafe + "Screens/Sale/";
 const std::string kHunting = kSafe + "Screens/Hunting/";
 const std::string kOpenMain = "wait 0.5\nclick Title/Canvas/StartButton\nwait 0.5\n";
 const char* const kStart = "2026/01/01 09:00:00";
-// 新宿, the first district, counts 30 seconds; both gift buttons rest 120.
+// 新宿, the first district, counts 30 seconds.
 constexpr std::int64_t kCollectionSeconds = 30;
-constexpr std::int64_t kGiftRestSeconds = 120;
 constexpr const char* kTenYears = "315576000";
 
 std::string Tap(const std::string& path) { return "press " + path + "\nrelease\n"; }
+
+// How long a gift button rests after a use, as the designers set it.
+std::int64_t RestSeconds(const std::string& button) {
+  std::ifstream in(kSource / "data" / "scene" / "main.json");
+  const nlohmann::json gifts = nlohmann::json::parse(in)["gifts"];
+  return gifts[button == "moneyBag" ? "moneyBagRemainingTime" : "initialAdGetRemainingTime"].get<std::int64_t>();
+}
 
 // The cooldown between two visitors, as the designers set it.
 std::int64_t VisitorCooldown() {
@@ -100,7 +107,7 @@ void ExpectSane(const nlohmann::json& dump, const Counters& before, const std::s
   EXPECT_LE(left, kCollectionSeconds);
   for (const char* button : {"giftBox", "moneyBag"}) {
     EXPECT_GE(game[button]["rest"].get<std::int64_t>(), 0) << button;
-    EXPECT_LE(game[button]["rest"].get<std::int64_t>(), kGiftRestSeconds) << button;
+    EXPECT_LE(game[button]["rest"].get<std::int64_t>(), RestSeconds(button)) << button;
   }
   if (visitorRead) {
     EXPECT_LE(Seconds(game["story"]["nextVisitorDue"]) - Seconds(dump["clock"]), VisitorCooldown())
@@ -190,10 +197,12 @@ void ExpectProgress(ClockGame& game, const std::string& where) {
   dump = game.Dump();
   ExpectSane(dump, last, "restarted again a minute later");
   EXPECT_TRUE(dump["game"]["collection"]["completed"].get<bool>()) << "the collection started over at a restart";
+  std::int64_t longestRest = 0;
   for (const char* button : {"giftBox", "moneyBag"}) {
-    EXPECT_LE(dump["game"][button]["rest"].get<std::int64_t>(), kGiftRestSeconds - 60) << button;
+    EXPECT_LE(dump["game"][button]["rest"].get<std::int64_t>(), RestSeconds(button) - 60) << button;
+    longestRest = std::max(longestRest, RestSeconds(button));
   }
-  game.Run("wait " + std::to_string(kGiftRestSeconds - 60 + 1) + "\n");
+  game.Run("wait " + std::to_string(longestRest - 60 + 1) + "\n");
   dump = game.Dump();
   for (const char* button : {"giftBox", "moneyBag"}) {
     EXPECT_TRUE(dump["game"][button]["ready"].get<bool>()) << button;
