@@ -1,5 +1,5 @@
 # Entry points: `make test` runs every test under the sanitisers, `make play` starts the game.
-.PHONY: deps test play headless bench clang clean
+.PHONY: deps test play headless bench clang clean web web-serve
 
 deps:
 	@./cmake/install-deps.sh
@@ -8,6 +8,7 @@ test: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+	@$(MAKE) --no-print-directory web-test
 
 headless: deps
 	cmake --preset release
@@ -51,6 +52,42 @@ sim: deps
 
 clean:
 	rm -rf build
+
+# The game in a browser page (docs/web.md): the distribution's Emscripten builds the page into build/web/;
+# web-serve serves that folder on this machine (WEB_HOST=0.0.0.0 for a phone on the same network).
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+web:
+	@./cmake/install-deps.sh emscripten node-acorn
+	emcmake cmake -S . -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release -DYAMIKIN_TESTS=OFF -DYAMIKIN_SDL=OFF \
+	  -DYAMIKIN_WEB_OUT=$(CURDIR)/build/web
+	NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH} cmake --build build/web-obj
+
+web-serve: web
+	./src/frontends/web/serve.sh build/web $(WEB_HOST) $(WEB_PORT)
+
+# The web build's fonts alone (build/web/fonts/: the two weights cut to the game's characters, and their licence).
+.PHONY: web-fonts
+web-fonts:
+	@./cmake/install-deps.sh python3-fonttools python3-brotli
+	@py=$$(for p in /usr/bin/python3 python3; do $$p -c 'import fontTools.subset, brotli' 2>/dev/null && echo $$p && break; done); \
+	  [ -n "$$py" ] || { echo "web-fonts: no python3 with fontTools and brotli"; exit 1; }; \
+	  $$py tools/web/make_fonts.py build/web/fonts
+
+# The web build in the distribution's headless Chromium (tests/web, playwright-core from npm, never a downloaded
+# browser): `make test` runs it when Emscripten, Chromium and npm are present and says so when it skips it.
+# `make web-bench` measures the page's speed and download size there.
+.PHONY: web-test web-bench
+WEB_TOOLS_PRESENT = command -v emcc >/dev/null && [ -x /usr/bin/chromium ] && command -v node >/dev/null && command -v npm >/dev/null
+tests/web/node_modules/.package-lock.json: tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+web-test:
+	@if $(WEB_TOOLS_PRESENT); then \
+	  $(MAKE) --no-print-directory web tests/web/node_modules/.package-lock.json && node tests/web/browser_test.mjs; \
+	else echo "web-test: SKIPPED, the browser test needs emcc (emscripten), /usr/bin/chromium, node and npm"; fi
+web-bench: web tests/web/node_modules/.package-lock.json
+	node tests/web/web_bench.mjs
+web: web-fonts
 
 # A game day of the player bot under the sanitisers, the memory read every game hour (bench/soak.sh, docs/sim.md).
 .PHONY: soak

@@ -19,7 +19,7 @@
 #include "frontends/sdl/font_library.h"
 #include "frontends/sdl/sdl_window_host.h"
 #include "market/sale_box_item_data.h"
-#include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/sprite_catalogue.h"
@@ -80,12 +80,12 @@ void Add(Counts& total, const Counts& before) {
 }
 
 // What is measured: a scene, the stores as a player left them before it starts, and what the player does once it
-// runs (before the warm-up).
+// runs (before the warm-up), false when that did not bring the game where the case measures it.
 struct Case {
   const char* label;
   const char* sceneName;
   std::function<void()> seed;
-  std::function<void(Engine&)> arrange;
+  std::function<bool(Engine&)> arrange;
 };
 
 // A player past the tutorial who left six mats of goods (far more than a run sells).
@@ -98,14 +98,19 @@ void SeedMarket() {
   SaveFile::Save();
 }
 
-void Click(Engine& engine, const char* path) {
-  GameObject* object = engine.scenes().FindObject(path);
-  Button* button = object != nullptr ? object->GetComponent<Button>() : nullptr;
-  if (button == nullptr) {
-    std::fprintf(stderr, "no button %s\n", path);
-    return;
+// A tap at the middle of the object, as a player's finger gives it: the pointer goes down and up there, and the next
+// frame hands it to whatever control is on top (a button, a toggle of the tab bar).
+bool Tap(Engine& engine, const char* path) {
+  const GameObject* object = engine.scenes().FindObject(path);
+  if (object == nullptr || !Canvas::Drawn(*object)) {
+    std::fprintf(stderr, "%s is not shown\n", path);
+    return false;
   }
-  button->SimulateClick();
+  const Vec2 point = object->WorldRect().center();
+  engine.pointer().QueueMove(point);
+  engine.pointer().QueueDown(point);
+  engine.pointer().QueueUp(point);
+  return true;
 }
 
 bool Measure(const Case& c, long frames, const SpriteCatalogue& sprites, FontLibrary& fonts) {
@@ -141,7 +146,11 @@ bool Measure(const Case& c, long frames, const SpriteCatalogue& sprites, FontLib
     if (draw != nullptr) Add(*draw, before);
   };
   engine.Step(kFrameSeconds);
-  if (c.arrange) c.arrange(engine);
+  if (c.arrange && !c.arrange(engine)) {
+    std::fprintf(stderr, "%s: the case does not reach what it measures\n", c.label);
+    app.Quit();
+    return false;
+  }
   // Warm up: every texture made, every cache and list grown to its steady size.
   for (int i = 0; i < 120; ++i) frame(nullptr, nullptr);
   Counts step;
@@ -219,10 +228,12 @@ int main(int argc, char** argv) {
       {"Market", "Main", SeedMarket, nullptr},
       {"Shop", "Main", SeedMarket,
        [](Engine& engine) {
-         Click(engine, "Main/Canvas/SafeArea/Tabs/Shop");
+         if (!Tap(engine, "Main/Canvas/SafeArea/Tabs/Shop")) return false;
          engine.Step(1.0 / 60.0);
          const GameObject* shop = engine.scenes().FindObject("Main/Canvas/SafeArea/Screens/Shop");
-         if (shop == nullptr || !shop->activeInHierarchy()) std::fprintf(stderr, "the shop is not in view\n");
+         if (shop != nullptr && shop->activeInHierarchy()) return true;
+         std::fprintf(stderr, "the shop is not in view\n");
+         return false;
        }},
       // An hour away: the offline sales' announcement opens over the market as the scene starts.
       {"Announcement", "Main",
@@ -233,7 +244,9 @@ int main(int argc, char** argv) {
        },
        [](Engine& engine) {
          const GameObject* dialog = engine.scenes().FindObject("Main/Canvas/SafeArea/Dialogs/SaleDialog");
-         if (dialog == nullptr || !dialog->activeSelf()) std::fprintf(stderr, "the sales announcement is not open\n");
+         if (dialog != nullptr && dialog->activeSelf()) return true;
+         std::fprintf(stderr, "the sales announcement is not open\n");
+         return false;
        }},
   };
   bool ok = true;

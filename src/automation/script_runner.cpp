@@ -244,7 +244,7 @@ void ScriptRunner::ApplyWorld() {
 
 bool ScriptRunner::RequireApp(const std::string& command) {
   if (app_) return true;
-  return Fail("'" + command + "' needs a running game: the app was killed; use 'start'");
+  return Fail("'" + command + "' needs a running game: the app was killed or quit; use 'start'");
 }
 
 void ScriptRunner::Frame() {
@@ -300,10 +300,11 @@ const std::map<std::string, ScriptRunner::Command, std::less<>>& ScriptRunner::C
       {"start",    {&D::Start,      1, any, false}},
       {"restart",  {&D::Restart,    1, any, true}},
       {"kill",     {&D::Kill,       1, any, true}},
+      {"quit",     {&D::Quit,       1, 1,   true}},
       {"network",  {&D::Network,    2, 2,   false}},
       {"language", {&D::Language,   2, 2,   false}},
       {"wait",     {&D::Wait,       2, 2,   true}},
-      {"clock",    {&D::MoveClock,  2, 2,   true}},
+      {"clock",    {&D::MoveClock,  2, 3,   false}},
       {"press",    {&D::Press,      2, 2,   true}},
       {"click",    {&D::Click,      2, 2,   true}},
       {"drag",     {&D::Drag,       2, 2,   true}},
@@ -336,6 +337,11 @@ bool ScriptRunner::Kill(const Line&) {
   return true;
 }
 
+bool ScriptRunner::Quit(const Line&) {
+  StopApp(true);
+  return true;
+}
+
 bool ScriptRunner::Network(const Line& line) {
   const auto on = OnOff(line.words[1]);
   if (!on) return NotUnderstood();
@@ -362,8 +368,20 @@ bool ScriptRunner::Wait(const Line& line) {
   return true;
 }
 
+// The device clock is the world's: with the game closed (after `quit` or `kill`) it moves all the same, and the
+// next `start` finds it where it was left.
 bool ScriptRunner::MoveClock(const Line& line) {
   const std::string& step = line.words[1];
+  if (line.words.size() == 3) {
+    const std::optional<DateTime> at = DateTime::ParseDisplayText(step + " " + line.words[2]);
+    if (!at) return Fail("clock takes +SECONDS, -SECONDS or a moment \"YYYY/MM/DD hh:mm:ss\", got '" + line.text + "'");
+    if (app_) {
+      app_->engine().deviceClock().Set(*at);
+    } else {
+      clockNow_ = *at;
+    }
+    return true;
+  }
   if (step[0] != '+' && step[0] != '-') return NotUnderstood();
   const auto seconds = ScriptNumber::ParsePlainDecimal(step.substr(1));
   if (!seconds) return Fail("clock takes +SECONDS or -SECONDS in plain decimal (e.g. +3600), got '" + step + "'");
@@ -371,7 +389,12 @@ bool ScriptRunner::MoveClock(const Line& line) {
     return Fail("clock moves at most " + std::to_string(static_cast<long long>(MaxClockStepSeconds)) +
                 " seconds (a hundred years) at a time");
   }
-  app_->engine().deviceClock().Advance(step[0] == '+' ? *seconds : -*seconds);
+  const double by = step[0] == '+' ? *seconds : -*seconds;
+  if (app_) {
+    app_->engine().deviceClock().Advance(by);
+  } else {
+    clockNow_ = clockNow_.AddSeconds(by);
+  }
   return true;
 }
 
@@ -493,18 +516,24 @@ void ScriptRunner::PrintObjects() {
   });
 }
 
-void ScriptRunner::PrintState() {
-  Engine& engine = app_->engine();
+nlohmann::ordered_json ScriptRunner::StateJson(GameApp& app) {
+  Engine& engine = app.engine();
   nlohmann::ordered_json j;
   j["scene"] = engine.scenes().ActiveScene() ? engine.scenes().ActiveScene()->name() : "";
   j["time"] = engine.clock().Time();
   j["clock"] = engine.deviceClock().Now().ToDisplayText();
   j["paused"] = engine.IsPaused();
   j["timeScale"] = engine.clock().TimeScale();
-  j["settings"] = SettingsJson(*app_);
+  j["settings"] = SettingsJson(app);
   j["saveFile"] = SaveFileJson();
   j["texts"] = ShownTextsJson(engine);
   j["dialogs"] = ShownDialogsJson(engine);
+  return j;
+}
+
+void ScriptRunner::PrintState() {
+  Engine& engine = app_->engine();
+  nlohmann::ordered_json j = StateJson(*app_);
   j["audio"] = AudioJson(engine);
   nlohmann::ordered_json log = nlohmann::ordered_json::array();
   for (const LogLine& line : log_.TakeLines()) {

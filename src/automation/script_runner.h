@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/local_services.h"
 #include "platform/log.h"
 #include "scenes/game_app.h"
@@ -19,6 +21,10 @@
 // headless program is one of these over its whole run; the window's picture mode plays a script with one first.
 class ScriptRunner {
  public:
+  // The part of a dump any front end can make of a running app: scene, time, clock, paused, time scale, settings,
+  // save file, shown texts and dialogs (the web page's hook reads it too).
+  static nlohmann::ordered_json StateJson(GameApp& app);
+
   // `startScene` is the scene the app launches into (at the first start and at every `start` and `restart`).
   ScriptRunner(GameOptions options, std::ostream& out, std::ostream& err, std::string startScene = "Title");
   ~ScriptRunner();
@@ -33,7 +39,7 @@ class ScriptRunner {
   // Called on every app the runner makes, before it starts (front ends plug in what they draw with here; not the
   // outside services: the runner installs and scripts its own set).
   void SetAppSetup(std::function<void(GameApp&)> setup) { appSetup_ = std::move(setup); }
-  // The running app, or nullptr after 'kill'.
+  // The running app, or nullptr after 'kill' or 'quit'.
   GameApp* app() const { return app_.get(); }
   // Quits the running app as the end of a script does (everything written and synced): for a front end that goes
   // on with the app after the script. False when a store could not be written.
@@ -67,7 +73,7 @@ class ScriptRunner {
     // How many words the line may have, the name included.
     std::size_t minWords;
     std::size_t maxWords;
-    // Refused after 'kill' until 'start'; the world's settings are not, as they outlast the app.
+    // Refused after 'kill' or 'quit' until 'start'; the world's settings are not, as they outlast the app.
     bool needsApp;
   };
   static const std::map<std::string, Command, std::less<>>& Commands();
@@ -75,6 +81,7 @@ class ScriptRunner {
   bool Start(const Line& line);
   bool Restart(const Line& line);
   bool Kill(const Line& line);
+  bool Quit(const Line& line);
   bool Network(const Line& line);
   bool Language(const Line& line);
   bool Wait(const Line& line);

@@ -508,8 +508,21 @@ TimedTask ItemManager::CountDown() {
   }
   const double initial = kSecondsPerDistrictStep * (position + 1);
   // Always from the stored start against the device clock: no catching up step by step after a pause.
-  const double left = startCountdownTime.AddSeconds(initial).SecondsSince(engine().deviceClock().Now());
-  remainingTime = static_cast<std::int32_t>(std::nearbyint(left));
+  const DateTime now = engine().deviceClock().Now();
+  double left = startCountdownTime.AddSeconds(initial).SecondsSince(now);
+  if (left > initial) {
+    // The clock was set back since the start: counted from its real start the collection would last until the
+    // clock caught up again, maybe years. It starts over from now instead, and the new start is kept, so the next
+    // return does not start it over once more.
+    Log::Warning("ItemManager: \"" + std::string(kStartKey) + "\" " + SavedDateTime::ToText(startCountdownTime) +
+                 " lies after the device's clock; the collection starts over from now");
+    startCountdownTime = now.TruncatedToSeconds();
+    SaveStore::SetString(kStartKey, SavedDateTime::ToText(startCountdownTime));
+    SaveStore::Flush();
+    left = startCountdownTime.AddSeconds(initial).SecondsSince(now);
+  }
+  // A clock moved far ahead leaves the start years back: done, whatever the count would have been.
+  remainingTime = static_cast<std::int32_t>(std::nearbyint(std::max(left, -1.0)));
   for (;;) {
     if (remainingTime < 0) {
       ToritateCompleted();

@@ -42,8 +42,10 @@ class SaleBox;
 //
 // It also runs the collection. A timed one (Yamikin) counts down 30 s per district position from the start time
 // stored under "startCountdownTime", always against the device clock, so a game closed or a clock moved meanwhile
-// comes back to the right remaining time; at the end one draw per collector, each worth `getItemYield` units, fills
-// the result boxes and "getItemDictionary" until the take button (or any tab change) moves it into the belongings:
+// comes back to the right remaining time (a start that lies after the clock, set back meanwhile, is moved to now, so
+// no collection lasts longer than its full length); at the end one draw per collector, each worth `getItemYield`
+// units, fills the result boxes and "getItemDictionary" until the take button (or any tab change) moves it into the
+// belongings:
 //   ItemManager::Instance()->StartGenerateItem();   // a district was chosen: the countdown begins now
 //   ItemManager::Instance()->GetItem();             // the waiting result goes into the belongings
 // The other mode (TreasureHunt) instead drops one goods into the bag every `generateItemInterval` seconds.

@@ -18,3 +18,11 @@ using std::experimental::suspend_always;
 using std::experimental::suspend_never;
 }  // namespace coro
 #endif
+
+// Handing over from one coroutine to another (await_suspend returning a handle) compiles to a tail call, which
+// WebAssembly has only as an extension that many phones' browsers still lack; there the hand-over is a plain call.
+#ifdef __EMSCRIPTEN__
+#define YAMIKIN_CORO_TAIL_CALLS 0
+#else
+#define YAMIKIN_CORO_TAIL_CALLS 1
+#endif

@@ -15,6 +15,9 @@ DataFolder::DataFolder(std::filesystem::path path) : path_(std::move(path)) {
   // "a/b/" names the folder b, not an empty name inside it.
   const std::filesystem::path folder = path_.filename().empty() ? path_.parent_path() : path_;
   const std::filesystem::path parent = folder.parent_path();
+  // The probe above leaves "no such file" in ec; only the parents' creation decides whether to go on. A bare name
+  // ("data", relative to the current folder) has no parent to make.
+  ec.clear();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   if (ec) {
     Log::Error("cannot create the data folder \"" + path_.string() + "\": " + ec.message());

@@ -59,12 +59,21 @@ void LocalRemoteConfig::Step(double) {
 RemoteFetchEnd LocalRemoteConfig::Finish(const PendingFetch& fetch) {
   const DateTime now = clock_.Now();
   const RemoteFetchOutcome outcome = std::exchange(nextOutcome_, RemoteFetchOutcome::Ok);
-  if (everFetched_ && fetch.cacheAgeSeconds > 0.0 && now.SecondsSince(info_.lastFetchTime) < fetch.cacheAgeSeconds) {
+  // A clock set back since the last fetch leaves its age below zero: no age at all, so the cache is not trusted.
+  const double age = now.SecondsSince(info_.lastFetchTime);
+  if (everFetched_ && fetch.cacheAgeSeconds > 0.0 && age >= 0.0 && age < fetch.cacheAgeSeconds) {
     // Young enough: answered from the cache without asking the server.
     record_.emplace_back("fetch ok (cached)");
     info_.lastStatus = RemoteFetchStatus::Success;
     info_.failure = RemoteFetchFailure::None;
     return RemoteFetchEnd::Completed;
+  }
+  // A throttle seen over is forgotten, so a clock set back later does not bring it back; one in force never
+  // outlasts its length from now, whatever the clock did since it began.
+  if (!(now < info_.throttledUntil)) {
+    info_.throttledUntil = DateTime();
+  } else if (info_.throttledUntil.SecondsSince(now) > throttleSeconds_) {
+    info_.throttledUntil = now.AddSeconds(throttleSeconds_);
   }
   if (outcome == RemoteFetchOutcome::Throttle || now < info_.throttledUntil) {
     if (!(now < info_.throttledUntil)) info_.throttledUntil = now.AddSeconds(throttleSeconds_);

@@ -16,7 +16,8 @@ enum class RemoteFetchOutcome { Ok, Fail, Throttle };
 // server values (SetValue): a change there reaches the game only through a successful fetch followed by Activate,
 // as a real console change does. A fetch ends at the next Step: it fails while the device is offline or when set
 // to fail; a throttled fetch refuses every fetch until the throttle time has passed on the device clock; failures
-// of either kind keep the values in force.
+// of either kind keep the values in force. A device clock set back neither lengthens a throttle beyond its length
+// from now nor keeps a cache young.
 class LocalRemoteConfig final : public RemoteConfig {
  public:
   LocalRemoteConfig(const Device& device, const DeviceClock& clock) : device_(device), clock_(clock) {}

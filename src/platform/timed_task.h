@@ -55,11 +55,22 @@ class TimedTask {
     // Hands control back to the awaiting task when this one was awaited, otherwise to the scheduler.
     struct FinalAwaiter {
       bool await_ready() const noexcept { return false; }
+#if YAMIKIN_CORO_TAIL_CALLS
       coro::coroutine_handle<> await_suspend(Handle finished) const noexcept {
         coro::coroutine_handle<> next = finished.promise().continuation_;
         if (next) return next;
         return coro::noop_coroutine();
       }
+#else
+      // Without tail calls the parent is resumed by a plain call. The finished task counts as suspended already,
+      // so the parent may destroy it; nothing of it is touched after the call. The call goes through a function
+      // that is never inlined: a resume right before the return would be made a tail call all the same.
+      void await_suspend(Handle finished) const noexcept {
+        coro::coroutine_handle<> next = finished.promise().continuation_;
+        if (next) ResumeParent(next);
+      }
+      [[gnu::noinline]] static void ResumeParent(coro::coroutine_handle<> parent) noexcept { parent.resume(); }
+#endif
       void await_resume() const noexcept {}
     };
 

@@ -48,20 +48,22 @@ TimedTask RewardAdButton::Rest(std::string buttonName) {
   lastTapTime = SaveStore::HasKey(buttonName)
                     ? SavedDateTime::FromBinaryText(SaveStore::GetString(buttonName), now)
                     : now.AddSeconds(-static_cast<double>(initialAdGetRemainingTime));
-  ShowRemaining();
+  ShowRemaining(buttonName);
   while (adGetRemainingTime >= 1) {
     co_await Wait::RealSeconds(1.0);
-    ShowRemaining();
+    ShowRemaining(buttonName);
   }
   SetResting(false);
 }
 
-void RewardAdButton::ShowRemaining() {
+void RewardAdButton::ShowRemaining(const std::string& buttonName) {
   const DateTime now = engine().deviceClock().Now();
   if (lastTapTime > now) {
+    // Kept as the new moment of use: read again at the next start, the old one would start the whole rest over.
     Log::Info(gameObject().name() + ": the last use lies ahead of the clock (" + lastTapTime.ToDisplayText() +
               "); resting from now");
     lastTapTime = now;
+    SaveStore::SetString(buttonName, SavedDateTime::ToBinaryText(lastTapTime));
   }
   const std::int64_t left =
       lastTapTime.Ticks() + initialAdGetRemainingTime * DateTime::TicksPerSecond - now.Ticks() - kTickTolerance;

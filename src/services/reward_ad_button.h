@@ -19,9 +19,9 @@ class TimedTask;
 //   StartCountdown("GiftBox");   // used now: stores the moment and starts resting
 //   CowntDown("GiftBox");        // at start: rests for whatever is left since the stored moment
 //
-// A stored moment later than the clock (the clock was set back after the use) counts as now, so no rest lasts
-// longer than `initialAdGetRemainingTime`; a moving-forward clock ends the rest early. A button never used is ready
-// at once.
+// A stored moment later than the clock (the clock was set back after the use) counts as now, and is stored as such,
+// so no rest lasts longer than `initialAdGetRemainingTime`, however often the app starts again; a moving-forward
+// clock ends the rest early. A button never used is ready at once.
 class RewardAdButton : public Component {
  public:
   RewardAdButton();
@@ -48,7 +48,7 @@ class RewardAdButton : public Component {
 
  private:
   TimedTask Rest(std::string buttonName);
-  void ShowRemaining();
+  void ShowRemaining(const std::string& buttonName);
   void SetResting(bool resting);
 
   TaskHandle resting_;

@@ -72,6 +72,19 @@ TEST(ScriptRunner, ClockStepsUpToAHundredYearsAreAccepted) {
   EXPECT_EQ(nlohmann::json::parse(run.out)["clock"], "2026/01/01 09:00:00");
 }
 
+// The clock set to a moment, and moved while the game is closed: `quit` and `kill` leave it where it stands, the
+// moves meanwhile count, and the next `start` finds it there.
+TEST(ScriptRunner, TheClockIsSetToAMomentAndMovesWhileTheGameIsClosed) {
+  const ScriptRun run = RunScript(
+      "clock 2099/12/31 23:59:59\ndump\nquit\nclock +1\nclock -3600\nstart\ndump\nkill\n"
+      "clock 1970/01/01 00:00:00\nstart\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::vector<std::string> clocks;
+  for (std::string line; std::getline(lines, line);) clocks.push_back(nlohmann::json::parse(line)["clock"]);
+  EXPECT_EQ(clocks, (std::vector<std::string>{"2099/12/31 23:59:59", "2099/12/31 23:00:00", "1970/01/01 00:00:00"}));
+}
+
 TEST(ScriptRunner, AFolderGivenAsTheScriptIsRefusedBeforeTheGameStarts) {
   ScratchFolder folder;
   std::ostringstream out;
@@ -112,10 +125,15 @@ TEST(ScriptRunner, LinesNotUnderstoodStopTheScriptWithTheirReason) {
       {"remote fetch later", 1, "remote fetch ok|fail|throttle"},
       {"remote greeting", 1, generic},
       {"start", 1, "the game is already running"},
-      {"kill\nwait 1", 2, "'wait' needs a running game: the app was killed; use 'start'"},
+      {"kill\nwait 1", 2, "'wait' needs a running game: the app was killed or quit; use 'start'"},
       {"kill\nrestart", 2, "'restart' needs a running game"},
       {"kill\nfrobnicate", 2, generic},  // a typo is a typo, whether the game runs or not
       {"kill\nnetwork maybe", 2, generic},
+      {"quit now", 1, generic},
+      {"quit\nquit", 2, "'quit' needs a running game"},
+      {"clock 2026/02/30 09:00:00", 1, "clock takes +SECONDS, -SECONDS or a moment \"YYYY/MM/DD hh:mm:ss\""},
+      {"clock 2026/01/01 09:00", 1, "clock takes +SECONDS, -SECONDS or a moment"},
+      {"clock 2026/01/01 09:00:00 +1", 1, generic},
   };
   for (const Case& c : cases) {
     const ScriptRun run = RunScript(c.script + "\ndump\n");

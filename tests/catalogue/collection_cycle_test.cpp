@@ -177,7 +177,10 @@ TEST_F(CollectionCycleTest, TheCountdownComesFromTheStoredStartAndTheDeviceClock
       {AreaName::新宿, 10.5, 20, "残り 0分20秒"},  // 19.5 rounds to the even 20
       {AreaName::新宿, 11.5, 18, "残り 0分18秒"},  // 18.5 rounds to the even 18
       {AreaName::渋谷, 0.0, 60, "残り 1分0秒"},
-      {AreaName::渋谷, -65.0, 125, "残り 2分5秒"},  // the clock was put back
+      // The clock was put back: the collection starts over from now, never longer than its full length (it once
+      // showed 2分5秒 here, and 130 years back overflowed the count).
+      {AreaName::渋谷, -65.0, 60, "残り 1分0秒"},
+      {AreaName::渋谷, -130 * 365.25 * 86400, 60, "残り 1分0秒"},
       {AreaName::原宿, 30.0, 60, "残り 1分0秒"},
   };
   for (const Case& c : cases) {

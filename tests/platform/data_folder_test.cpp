@@ -28,6 +28,23 @@ TEST(DataFolder, CreatesMissingFolderWithParentsOwnerOnlyWhateverTheUmask) {
   }
 }
 
+TEST(DataFolder, ABareRelativeNameIsMadeInTheCurrentFolder) {
+  ScratchFolder scratch;
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(scratch.Path());
+  RecordingLogSink log;
+  {
+    const ScopedLogSink scoped(log);
+    const DataFolder folder("data");
+  }
+  std::filesystem::current_path(previous);
+  struct stat info {};
+  ASSERT_EQ(::stat((scratch / "data").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_FALSE(log.Contains("cannot create"));
+}
+
 TEST(DataFolder, AFileInTheFoldersPlaceIsReported) {
   ScratchFolder scratch;
   ScratchFolder::WriteText(scratch / "data", "not a folder");

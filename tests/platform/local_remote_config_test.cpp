@@ -95,6 +95,27 @@ TEST_F(LocalRemoteConfigTest, AThrottleRefusesFetchesUntilItsEndOnTheDeviceClock
   EXPECT_EQ(FetchNow(), RemoteFetchEnd::Completed);
 }
 
+// The clock set back ten years while throttled: the throttle still ends its length from now, not ten years on; and
+// a cache whose fetch now lies in the future is not young, it is no age at all.
+TEST_F(LocalRemoteConfigTest, AClockSetBackNeitherLengthensAThrottleNorKeepsACacheYoung) {
+  constexpr double kTenYears = 10 * 365.25 * 86400;
+  remote.SetThrottleSeconds(120);
+  remote.SetNextFetchOutcome(RemoteFetchOutcome::Throttle);
+  ASSERT_EQ(FetchNow(), RemoteFetchEnd::Faulted);
+  clock.Advance(-kTenYears);
+  EXPECT_EQ(FetchNow(), RemoteFetchEnd::Faulted);
+  EXPECT_EQ(remote.Info().throttledUntil, clock.Now().AddSeconds(120));
+  clock.Advance(120);
+  ASSERT_EQ(FetchNow(), RemoteFetchEnd::Completed);
+  remote.Activate();
+
+  remote.SetValue("ad_interval", "90");
+  clock.Advance(-kTenYears);
+  EXPECT_EQ(FetchNow(3600), RemoteFetchEnd::Completed);
+  EXPECT_TRUE(remote.Activate()) << "answered from a cache fetched ten years ahead of the clock";
+  EXPECT_EQ(remote.Value("ad_interval"), "90");
+}
+
 TEST_F(LocalRemoteConfigTest, ACacheAgeAboveZeroAnswersFromTheLastFetch) {
   ASSERT_EQ(FetchNow(), RemoteFetchEnd::Completed);
   remote.Activate();

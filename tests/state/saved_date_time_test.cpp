@@ -14,7 +14,8 @@ TEST(SavedDateTime, TextIsTheFixedPatternToWholeSeconds) {
   const DateTime t = At("2026/03/04 05:06:07").AddSeconds(0.75);
   EXPECT_EQ(SavedDateTime::ToText(t), "2026/03/04 05:06:07");
   const DateTime now = At("2000/01/01 00:00:00");
-  for (const char* text : {"0001/01/01 00:00:00", "2024/02/29 23:59:59", "9999/12/31 23:59:59"}) {
+  for (const char* text : {"0001/01/01 00:00:00", "1970/01/01 00:00:00", "2024/02/29 23:59:59", "2038/01/19 03:14:08",
+                           "2099/12/31 23:59:59", "9999/12/31 23:59:59"}) {
     EXPECT_EQ(SavedDateTime::ToText(SavedDateTime::FromText(text, now)), text);
   }
 }
