@@ -41,6 +41,15 @@ clang: deps
 	cmake --preset clang
 	cmake --build --preset clang
 
+# The economy curve: the player bot plays the active and the casual strategy (fixed seed, capped in game days) and
+# the report goes into docs/economy.md and docs/economy.png (gnuplot draws the plot).
+.PHONY: sim
+sim: deps
+	@./cmake/install-deps.sh gnuplot-nox python3
+	cmake --preset release
+	cmake --build --preset release --target yamikin-sim
+	./bench/sim_economy.sh build/release
+
 clean:
 	rm -rf build
 
