@@ -63,6 +63,8 @@ class GameApp {
   const GameOptions& options() const { return options_; }
 
   static constexpr const char* SettingsFileName = "settings.json";
+  // Where the settings and the save file's contents of one moment wait while both are being written.
+  static constexpr const char* JournalFileName = "writes.journal";
 
  private:
   void WriteOut(bool sync);
