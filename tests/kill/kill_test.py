@@ -2,8 +2,10 @@
 """The game killed at random moments of continuous play, again and again, on the same data folder.
 
 Each round starts the headless game on the folder, plays (collecting, laying out goods, buying, time away and back)
-with a dump after every command, and is ended by SIGKILL after a random (seeded) time. After every kill the files
-are checked against the last dump the game printed before it:
+with a dump after every command, and is ended by SIGKILL: after a random (seeded) time, or, in about half of the
+rounds, in the middle of the writes that follow a moment changing both files (a credit, goods laid out, a purchase,
+a return), at a seeded number of changes seen in the folder. After every kill the files are checked against the last
+dump the game printed before it:
 
 - settings.json and the save file are whole and parse as their formats, no file was kept aside as broken;
 - at most one temporary file per store (and the write journal) is left, and the next start clears them;
@@ -154,7 +156,33 @@ def state_of_dump(dump):
     return State(settings, dump["saveFile"])
 
 
+def parse_journal(data):
+    """The files a write journal holds (name -> bytes), or None when it is not a whole journal."""
+    first = b"yamikin write journal 1\n"
+    if not data.startswith(first):
+        return None
+    at, files = len(first), {}
+    while True:
+        end = data.find(b"\n", at)
+        if end < 0:
+            return None
+        name = data[at:end].decode("utf-8", "replace")
+        at = end + 1
+        if name == "end":
+            return files if at == len(data) else None
+        end = data.find(b"\n", at)
+        if end < 0 or not data[at:end].isdigit():
+            return None
+        size = int(data[at:end])
+        at = end + 1
+        if at + size >= len(data) or data[at + size:at + size + 1] != b"\n":
+            return None
+        files[name] = data[at:at + size]
+        at += size + 1
+
+
 def read_folder(folder):
+    """The two stores' texts as the next start reads them: a write journal left by the kill is finished first."""
     problems = []
     names = os.listdir(folder)
     broken = [n for n in names if ".broken-" in n]
@@ -168,6 +196,14 @@ def read_folder(folder):
             continue
         with open(path, "rb") as f:
             texts[name] = f.read().decode("utf-8")
+    if JOURNAL in names:
+        with open(os.path.join(folder, JOURNAL), "rb") as f:
+            journal = parse_journal(f.read())
+        if journal is None:
+            problems.append("the write journal is torn")
+        else:
+            for name, content in journal.items():
+                texts[name] = content.decode("utf-8")
     return names, texts, problems
 
 
@@ -285,17 +321,66 @@ def next_command(dump, rng, game_state):
     return "wait %d" % rng.randint(1, 15)
 
 
+# Commands after which one frame changes both files: a credit, goods laid out, a purchase, a return from time away.
+TWO_FILE_MOMENTS = ("TakeButton", "AutoSelectButton", "YesButton", "resume")
+
+
+class WriteWatcher:
+    """Kills the game in the middle of its writes: once armed, at the n-th change seen in the data folder (a
+    temporary file appearing, a store file replaced, the journal), so the kill lands between the steps of a write
+    far more often than a kill at a random time does."""
+
+    def __init__(self, folder, proc):
+        self.folder, self.proc = folder, proc
+        self.left = None
+        self.stop = False
+        self.fired = False
+        self.thread = threading.Thread(target=self._watch, daemon=True)
+        self.thread.start()
+
+    def _look(self):
+        seen = []
+        try:
+            for name in os.listdir(self.folder):
+                if name in (SETTINGS, SAVE, JOURNAL) or ".tmp-" in name:
+                    st = os.stat(os.path.join(self.folder, name))
+                    seen.append((name, st.st_ino, st.st_mtime_ns))
+        except OSError:
+            pass  # an entry renamed away between the listing and the look
+        return sorted(seen)
+
+    def arm(self, changes):
+        if self.left is None:
+            self.left = changes
+
+    def _watch(self):
+        before = self._look()
+        while not self.stop:
+            now = self._look()
+            if now != before and self.left is not None:
+                if self.left <= 0:
+                    self.proc.send_signal(signal.SIGKILL)
+                    self.fired = True
+                    return
+                self.left -= 1
+            before = now
+
+
 def play_round(args, folder, now, rng, round_seed, history):
-    """Plays until the kill; returns the dumps printed, oldest first."""
+    """Plays until the kill; returns the dumps printed, oldest first, and how the kill was timed."""
     game = Game(args, folder, now, round_seed)
-    kill_after = rng.uniform(args.min_life, args.max_life)
+    at_write = rng.random() < args.at_write
+    kill_after = rng.uniform(args.min_life, args.max_life) * (3 if at_write else 1)
     killer = threading.Timer(kill_after, lambda: game.proc.send_signal(signal.SIGKILL))
     killer.start()
+    watcher = WriteWatcher(folder, game.proc) if at_write else None
     dumps = []
     game_state = {"bought": history["bought"], "counters": dict(history["counters"])}
     command = "wait 0.1"
     try:
         while True:
+            if watcher is not None and any(m in command for m in TWO_FILE_MOMENTS):
+                watcher.arm(rng.randint(0, 6))
             dump = game.run(command)
             if dump is None:
                 break
@@ -304,13 +389,15 @@ def play_round(args, folder, now, rng, round_seed, history):
             command = next_command(dump, rng, game_state)
     finally:
         killer.cancel()
+        if watcher is not None:
+            watcher.stop = True
         game.proc.kill()
         game.proc.wait()
     if game.proc.returncode != -signal.SIGKILL:
         raise Failure("the game ended by itself (exit %s) before the kill: %s" %
                       (game.proc.returncode, "".join(game.stderr[-5:])))
     history["bought"] = game_state["bought"]
-    return dumps
+    return dumps, watcher is not None and watcher.fired
 
 
 def check_after_kill(folder, dumps, before, history, start_clock):
@@ -380,6 +467,8 @@ def main():
     parser.add_argument("--keep", action="store_true", help="keep the data folder")
     parser.add_argument("--min-life", type=float, default=0.05, help="shortest life of a round, in seconds")
     parser.add_argument("--max-life", type=float, default=2.0, help="longest life of a round, in seconds")
+    parser.add_argument("--at-write", type=float, default=0.5,
+                        help="share of the rounds killed in the middle of a write rather than at a random time")
     args = parser.parse_args()
     if not os.access(args.headless, os.X_OK):
         print("error: no headless game at " + args.headless, file=sys.stderr)
@@ -397,11 +486,13 @@ def main():
     failures = 0
     started = time.monotonic()
     commands = 0
+    kills_mid_write = 0
     leftovers_seen = []
     for round_number in range(1, args.rounds + 1):
         now = clock.strftime(CLOCK_FORMAT)
-        dumps = play_round(args, folder, now, rng, rng.randrange(1 << 30), history)
+        dumps, mid_write = play_round(args, folder, now, rng, rng.randrange(1 << 30), history)
         commands += len(dumps)
+        kills_mid_write += 1 if mid_write else 0
         try:
             problems, disk, leftovers = check_after_kill(folder, dumps, before, history, now)
         except Failure as e:
@@ -414,7 +505,8 @@ def main():
         leftovers_seen = leftovers
         if problems:
             failures += 1
-            print("round %d (killed after %d dumps, clock %s):" % (round_number, len(dumps), now))
+            print("round %d (killed %s after %d dumps, clock %s):" %
+                  (round_number, "in the middle of a write" if mid_write else "at a random time", len(dumps), now))
             for p in problems:
                 print("  FAIL " + p)
         if disk is not None:
@@ -426,9 +518,10 @@ def main():
             print("%d rounds, %d failed, %.0f s, money %d万円, goods %d, sold %d" %
                   (round_number, failures, time.monotonic() - started, before.money, before.goods,
                    sum(before.tallies.values())), flush=True)
-    print("kill test: %d rounds, %d failed, %d commands played, %.1f s; at the end money %d万円, %d goods units, "
-          "%d sold, counters %s" % (args.rounds, failures, commands, time.monotonic() - started, before.money,
-                                    before.goods, sum(before.tallies.values()), before.counters))
+    print("kill test: %d rounds (%d killed in the middle of a write), %d failed, %d commands played, %.1f s; at the "
+          "end money %d万円, %d goods units, %d sold, counters %s" %
+          (args.rounds, kills_mid_write, failures, commands, time.monotonic() - started, before.money, before.goods,
+           sum(before.tallies.values()), before.counters))
     if not args.keep and not args.work:
         shutil.rmtree(work, ignore_errors=True)
     return 1 if failures else 0
