@@ -499,7 +499,8 @@ def main():
             problems, disk, leftovers = [str(e)], None, []
         # The leftovers of the round before were cleared by this round's start, once it got as far as a dump.
         if dumps and leftovers_seen:
-            still = [n for n in leftovers_seen if n in os.listdir(folder) and n not in leftovers]
+            # Names are unique to each write: one seen again is the very file the last kill left.
+            still = [n for n in leftovers_seen if n in leftovers]
             if still:
                 problems.append("leftovers of an earlier kill were not cleared: " + ", ".join(still))
         leftovers_seen = leftovers
