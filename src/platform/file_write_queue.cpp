@@ -104,7 +104,9 @@ FileWriteQueue::Outcome FileWriteQueue::WriteGroup(const std::vector<Job>& group
     if (!error.empty()) {
       // Without the journal the files of the folder are not written at all: they stay as they were, together.
       for (std::size_t i = 0; i < group.size(); ++i) {
-        if (group[i].file.parent_path() == journal.parent_path()) outcome.errors[i] = error;
+        if (group[i].file.parent_path() != journal.parent_path()) continue;
+        outcome.errors[i] = "\"" + group[i].file.string() + "\" waits with the other files of its moment, whose "
+                            "journal could not be written: " + error;
       }
     } else {
       journalOnDisk_ = journal;
@@ -147,6 +149,19 @@ void FileWriteQueue::Settle(std::vector<Job>& group, Outcome& outcome) {
   if (backingOff_) retryAt_ = std::chrono::steady_clock::now() + retryDelay_;
   // What failed goes first: it is older than anything handed over while it was being written.
   jobs_.insert(jobs_.begin(), std::make_move_iterator(again.begin()), std::make_move_iterator(again.end()));
+}
+
+void FileWriteQueue::GiveUp(const std::filesystem::path& folder) {
+#ifndef YAMIKIN_NO_THREADS
+  std::unique_lock<std::mutex> lock(mutex_);
+  idle_.wait(lock, [this] { return !writing_; });
+#endif
+  std::vector<Job> kept;
+  for (Job& job : jobs_) {
+    if (job.file.parent_path() != folder) kept.push_back(std::move(job));
+  }
+  jobs_.swap(kept);
+  if (jobs_.empty()) backingOff_ = false;
 }
 
 #ifdef YAMIKIN_NO_THREADS

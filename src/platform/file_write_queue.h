@@ -76,6 +76,10 @@ class FileWriteQueue {
   // stops it. The app sets it once it holds its data folder and has replayed a journal left there (WriteJournal::
   // Replay). Frame thread.
   void UseJournal(std::filesystem::path journal);
+  // Gives up the contents of files in `folder` still waiting after failed writes (their failures were logged and
+  // are still answered by LastWriteFailed): the app calls it after its last drain, before it lets the folder go, so
+  // nothing writes into a folder another game may own next. Frame thread.
+  void GiveUp(const std::filesystem::path& folder);
   // How long the worker waits after a failed write before it tries again (tests make it short).
   void SetRetryDelay(std::chrono::milliseconds delay);
 

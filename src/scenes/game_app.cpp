@@ -15,6 +15,7 @@ GameApp::GameApp(GameOptions options)
     : options_(std::move(options)), content_(GameContent::Load(options_.assetDir)) {
   if (options_.dataFolder.empty()) options_.dataFolder = DataFolder::DefaultPath(content_.settings.dataFolderName);
   DataFolder folder(options_.dataFolder);
+  folder_ = folder.Path();
   lock_ = std::make_unique<DataFolderLock>(folder.Path());
   SaveFile::Configure(folder.Path(), content_.settings.companyName, content_.settings.productName);
   const std::filesystem::path settingsFile = folder.Path() / SettingsFileName;
@@ -96,6 +97,7 @@ bool GameApp::Quit() {
   engine_.reset();
   SaveStore::Use(nullptr);
   settings_.reset();
+  FileWriteQueue::Shared().GiveUp(folder_);
   FileWriteQueue::Shared().UseJournal({});
   lock_.reset();
   return quitWritten_;
@@ -116,6 +118,7 @@ void GameApp::Kill() {
   settings_.reset();
   // What was handed to the writer before the end still lands, and it lands before the folder is free again.
   FileWriteQueue::Shared().Drain();
+  FileWriteQueue::Shared().GiveUp(folder_);
   FileWriteQueue::Shared().UseJournal({});
   lock_.reset();
 }

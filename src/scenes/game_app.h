@@ -72,6 +72,7 @@ class GameApp {
 
   GameOptions options_;
   GameContent content_;
+  std::filesystem::path folder_;  // the data folder, as opened
   std::unique_ptr<DataFolderLock> lock_;  // before the stores: they are opened under it and released before it
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<Engine> engine_;

@@ -27,6 +27,7 @@ int Setting(const nlohmann::json& dump, const std::string& key) {
 TEST(StartupEndToEnd, FreshInstallationWipesTheStoreAndMigratesNobody) {
   ScratchFolder folder;
   const auto data = folder / "data";
+  std::filesystem::create_directories(data);
   {
     // Left over from an earlier installation whose tutorial never began.
     SettingsStore leftover(data / "settings.json");
