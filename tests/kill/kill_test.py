@@ -475,6 +475,14 @@ def main():
         return 2
 
     work = args.work or tempfile.mkdtemp(prefix="yamikin-kill-")
+    try:
+        return run_rounds(args, work)
+    finally:
+        if not args.keep and not args.work:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+def run_rounds(args, work):
     folder = os.path.join(work, "data")
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(os.path.join(ROOT, "docs", "examples", "player-data"), folder)
@@ -523,8 +531,6 @@ def main():
           "end money %d万円, %d goods units, %d sold, counters %s" %
           (args.rounds, kills_mid_write, failures, commands, time.monotonic() - started, before.money, before.goods,
            sum(before.tallies.values()), before.counters))
-    if not args.keep and not args.work:
-        shutil.rmtree(work, ignore_errors=True)
     return 1 if failures else 0
 
 
