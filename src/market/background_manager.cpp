@@ -29,12 +29,13 @@ const char* const kLastOnAppKey = "lastOnAppTime";
 void BackgroundManager::OnStart() {
   const TutrialManager* tutorial = TutrialManager::Instance();
   if (tutorial == nullptr || tutorial->isTutrial()) return;
-  // The first save waits for the next frame: the time away below is read from the one stored before this start.
-  firstSave_ = engine().timers().After(0.0, [this] { SavelastOnAppTime(); }, TimeBase::Game, this);
   everySecond_ = engine().timers().Every(1.0, [this] { SavelastOnAppTime(); }, TimeBase::Game, this);
   if (ItemManager* items = ItemManager::Instance(); items != nullptr) items->LoadInBoxItemList();
   LoadElapsedSecond();
   Resume();
+  // Stored with the sales of the time away, in the same frame's writes: a start cut short after those writes must
+  // not count the same time away again.
+  SavelastOnAppTime();
 }
 
 void BackgroundManager::OnAppPause(bool paused) {
@@ -48,6 +49,7 @@ void BackgroundManager::OnAppPause(bool paused) {
   if (const TutrialManager* tutorial = TutrialManager::Instance(); tutorial == nullptr || !tutorial->isTutrial()) {
     LoadElapsedSecond();
     Resume();
+    SavelastOnAppTime();  // with the sales it settled, as at the start
   }
 }
 

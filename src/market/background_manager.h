@@ -39,7 +39,6 @@ class BackgroundManager : public SingletonComponent<BackgroundManager> {
   void OnAppPause(bool paused) override;
 
  private:
-  TimerHandle firstSave_;
   TimerHandle everySecond_;
   std::string lastOnAppText_;
 };

@@ -55,8 +55,9 @@ void SaleDialog::CloseAndCredit(std::int32_t amount) {
 void SaleDialog::CreditWhenCoinsLand(std::int32_t amount) {
   inFlight_ = true;
   ObjectHandle<SaleDialog> self = GameObject::HandleOf(this);
-  // The money is flushed before the pending record is cleared: an app killed between the two then finds the
-  // money paid and the record gone, or the record still there and no money, never the sum twice nor nothing.
+  // The money (settings) and the cleared record (save file) change in the same frame, whose writes land together
+  // (see FileWriteQueue): an app killed at any moment then finds the money paid and the record gone, or the record
+  // still there and no money, never the sum twice nor nothing.
   auto credit = [self, amount, paid = shown_] {
     if (PlayerParameter* player = PlayerParameter::Instance(); player != nullptr) player->AddMoneySaleDialog(amount);
     SaveStore::Flush();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/file_faults.h"
 #include "platform/log.h"
 
 namespace {
@@ -24,7 +25,14 @@ void Report(std::string* error, std::string text) {
   if (error != nullptr) *error = std::move(text);
 }
 
-bool WriteAll(int fd, std::string_view content) {
+// A fault asked for by a test lets half of the content land first, as a disk that fills up midway does.
+bool WriteAll(int fd, std::string_view content, const std::filesystem::path& file) {
+  if (const int fault = FileFaults::Check(FileFaults::Step::Write, file); fault != 0) {
+    const std::size_t half = content.size() / 2;
+    if (half > 0 && ::write(fd, content.data(), half) < 0) return false;
+    errno = fault;
+    return false;
+  }
   const char* data = content.data();
   std::size_t left = content.size();
   while (left > 0) {
@@ -72,6 +80,10 @@ bool ReadToEnd(int fd, Take&& take) {
 }
 
 bool SyncPath(const std::filesystem::path& path, int flags) {
+  if (const int fault = FileFaults::Check(FileFaults::Step::Sync, path); fault != 0) {
+    errno = fault;
+    return false;
+  }
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   const bool synced = ::fsync(fd) == 0;
@@ -97,7 +109,7 @@ bool WriteNewFile(const std::filesystem::path& path, std::string_view content, i
     errorNumber = errno;
     return false;
   }
-  const bool written = WriteAll(fd, content);
+  const bool written = WriteAll(fd, content, path);
   const int writeError = errno;
   const bool closed = ::close(fd) == 0;
   if (written && closed) return true;
@@ -118,32 +130,42 @@ bool AtomicFile::IsTemporaryOf(const std::filesystem::path& file, const std::fil
 bool AtomicFile::Write(const std::filesystem::path& file, std::string_view content, std::string* error) {
   std::string pattern = file.string() + kTemporaryMark + std::string(kTemporaryUniqueLength, 'X');
   // Created 0600: the data folder is private to the app, and the settings may hold service keys.
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  const int createFault = FileFaults::Check(FileFaults::Step::Create, file);
+  const int fd = createFault != 0 ? -1 : ::mkostemp(pattern.data(), O_CLOEXEC);
   const std::filesystem::path temp = pattern;
   if (fd < 0) {
-    Report(error, Describe(temp, "create", errno));
+    Report(error, Describe(temp, "create", createFault != 0 ? createFault : errno));
     return false;
   }
-  if (!WriteAll(fd, content)) {
+  if (!WriteAll(fd, content, file)) {
     const int writeError = errno;
     ::close(fd);
     ::unlink(temp.c_str());
     Report(error, Describe(temp, "write", writeError));
     return false;
   }
-  if (::close(fd) != 0) {
-    const int closeError = errno;
+  const int closeFault = FileFaults::Check(FileFaults::Step::Close, file);
+  if (::close(fd) != 0 || closeFault != 0) {
+    const int closeError = closeFault != 0 ? closeFault : errno;
     ::unlink(temp.c_str());
     Report(error, Describe(temp, "close", closeError));
     return false;
   }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    const int renameError = errno;
+  const int renameFault = FileFaults::Check(FileFaults::Step::Rename, file);
+  if (renameFault != 0 || ::rename(temp.c_str(), file.c_str()) != 0) {
+    const int renameError = renameFault != 0 ? renameFault : errno;
     ::unlink(temp.c_str());
     Report(error, Describe(file, "replace", renameError));
     return false;
   }
   return true;
+}
+
+bool AtomicFile::Remove(const std::filesystem::path& file, std::string* error) {
+  const int fault = FileFaults::Check(FileFaults::Step::Remove, file);
+  if (fault == 0 && (::unlink(file.c_str()) == 0 || errno == ENOENT)) return true;
+  Report(error, Describe(file, "remove", fault != 0 ? fault : errno));
+  return false;
 }
 
 bool AtomicFile::Sync(const std::filesystem::path& file) {

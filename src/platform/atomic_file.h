@@ -12,6 +12,8 @@
 // each other's temporary files. A crash can leave one behind; RemoveLeftovers clears them once the folder is known to
 // be ours alone.
 //
+// Every step of a write asks FileFaults first, so tests can make it fail as a full or failing disk would.
+//
 // Nothing here opens anything but a regular file for reading: a named pipe or a device where a store expects its
 // file would block the open or feed it endless bytes. A symbolic link that leads to a regular file counts as that
 // file; a write then replaces the link with a regular file of the same name.
@@ -27,6 +29,9 @@ class AtomicFile {
   // On failure the target is untouched, no temporary file is left, `error` (when given) names the file and the
   // reason, and false is returned.
   static bool Write(const std::filesystem::path& file, std::string_view content, std::string* error = nullptr);
+
+  // Removes `file`; true also when it was not there. False, with `error` naming the file and the reason, otherwise.
+  static bool Remove(const std::filesystem::path& file, std::string* error = nullptr);
 
   // Flushes the file's content and then its folder's entry to the disk. False when either cannot be synced.
   static bool Sync(const std::filesystem::path& file);

@@ -85,7 +85,7 @@ SettingsStore::SettingsStore(std::filesystem::path file, FileWriteQueue& writer)
 }
 
 SettingsStore::~SettingsStore() {
-  if (!abandoned_) Flush();
+  // The frame-end request, if any, is made here, while the store is still whole.
   writer_.Drain();
 }
 
@@ -166,7 +166,7 @@ void SettingsStore::Load() {
              std::to_string(values_.size()) + " others; " +
              (kept.empty() ? std::string("the original could not be kept aside")
                            : "the original is kept as \"" + kept.string() + "\""));
-  dirty_ = !kept.empty();
+  if (!kept.empty()) Changed();
 }
 
 void SettingsStore::KeepAsideBroken(const std::string& problem) {
@@ -180,7 +180,7 @@ void SettingsStore::Put(const std::string& key, Value value) {
   auto found = values_.find(key);
   if (found == values_.end()) {
     values_.emplace(key, std::move(value));
-    dirty_ = true;
+    Changed();
     return;
   }
   // Same type and same bits: nothing to write. Floats compare by value, except that a stored NaN stays a NaN.
@@ -190,7 +190,16 @@ void SettingsStore::Put(const std::string& key, Value value) {
     if (f != nullptr && std::isnan(*f) && std::isnan(std::get<float>(found->second))) return;
   }
   found->second = std::move(value);
-  dirty_ = true;
+  Changed();
+}
+
+void SettingsStore::Changed() {
+  if (requested_ || abandoned_) return;
+  requested_ = true;
+  writer_.EnqueueAtFrameEnd(file_, [this] {
+    requested_ = false;
+    return Serialise();
+  });
 }
 
 std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t def) const {
@@ -225,7 +234,7 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
     if (auto* text = std::get_if<std::string>(&found->second)) {
       if (*text == value) return;
       *text = value;
-      dirty_ = true;
+      Changed();
       return;
     }
   }
@@ -235,11 +244,11 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
 bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
 void SettingsStore::DeleteKey(const std::string& key) {
-  if (values_.erase(key) != 0) dirty_ = true;
+  if (values_.erase(key) != 0) Changed();
 }
 
 void SettingsStore::DeleteAll() {
-  if (!values_.empty()) dirty_ = true;
+  if (!values_.empty()) Changed();
   values_.clear();
 }
 
@@ -268,9 +277,7 @@ std::string SettingsStore::Serialise() const {
 
 // Flushed many times in a frame (a sale each), the store is written once, as it stands when the frame ends.
 bool SettingsStore::Flush() {
-  if (!dirty_ && !writer_.LastWriteFailed(file_)) return true;
-  writer_.EnqueueAtFrameEnd(file_, [this] { return Serialise(); });
-  dirty_ = false;
+  if (!requested_ && writer_.LastWriteFailed(file_)) Changed();
   return true;
 }
 

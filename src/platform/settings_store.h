@@ -23,10 +23,11 @@ struct SettingsEntry {
 //   "intervalToGenerateShopper": {"t":"float","v":4},
 //   "NEW_USER": {"t":"string","v":"1.0"}
 //   }
-// Changes stay in memory until Flush(), which, when something changed, asks the file writer for a write at the
-// frame's end: the store's text is made once then, however often the frame flushed, and the writer's worker
-// rewrites the file atomically off the frame. SyncToDisk() waits for that write and makes it durable; it is what
-// the app calls when it pauses or quits.
+// Every change asks the file writer for a write at the frame's end: the store's text is made once then, however
+// many values changed, and the writer's worker rewrites the file atomically off the frame, together with the other
+// files of that frame (the save file), so a process killed at any moment loses at most the frame it was in. Flush()
+// is kept for the callers that say where a write must follow; it asks for the same frame-end write. SyncToDisk()
+// waits for that write and makes it durable; it is what the app calls when it pauses or quits.
 //
 // Damage costs as little as it can: an entry that cannot be read (a wrong type tag, a value of the wrong kind or
 // out of range) is dropped and logged with its key and line, every other entry is kept, and the whole original is
@@ -53,22 +54,22 @@ class SettingsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Hands the current values to the writer when something changed since the last flush, or when the writer's
-  // latest write of the file failed (so a failure is retried by the next flush). True: the current values are
+  // Makes sure the current values are on their way to the file: asked for the frame's end when something changed
+  // (every change already asks) or when the writer's latest write of the file failed. True: the current values are
   // queued or already written; what is on the disk is guaranteed only after SyncToDisk() or the writer's Drain().
   bool Flush();
   // Flush, wait for the write, then sync the file and its folder to the disk. False when the write or the sync
   // failed.
   bool SyncToDisk();
-  // The process ends without writing what is pending (a crash): the destructor writes nothing. A flush asked for
-  // before still lands.
+  // The process ends (a crash): the changes made so far still land, as they would have at the frame's end, but
+  // nothing after this call is written, the destructor included.
   void Abandon();
 
   // Every key in key order.
   std::vector<SettingsEntry> Entries() const;
   const std::filesystem::path& File() const { return file_; }
-  // Changes not yet handed to the writer.
-  bool HasPendingChanges() const { return dirty_; }
+  // Changes asked for the frame's end and not yet handed to the writer.
+  bool HasPendingChanges() const { return requested_; }
 
  private:
   using Value = std::variant<std::int32_t, float, std::string>;
@@ -76,11 +77,13 @@ class SettingsStore {
   void Load();
   void KeepAsideBroken(const std::string& problem);
   void Put(const std::string& key, Value value);
+  // Asks for the frame-end write, once per frame.
+  void Changed();
   std::string Serialise() const;
 
   std::filesystem::path file_;
   FileWriteQueue& writer_;
   std::map<std::string, Value> values_;
-  bool dirty_ = false;
+  bool requested_ = false;  // a frame-end write is asked for and its text not yet made
   bool abandoned_ = false;
 };

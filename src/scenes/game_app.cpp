@@ -4,6 +4,7 @@
 #include "platform/data_folder.h"
 #include "platform/file_write_queue.h"
 #include "platform/log.h"
+#include "platform/write_journal.h"
 #include "scenes/gallery_scene.h"
 #include "scenes/main_scene.h"
 #include "scenes/title_scene.h"
@@ -14,13 +15,20 @@ GameApp::GameApp(GameOptions options)
     : options_(std::move(options)), content_(GameContent::Load(options_.assetDir)) {
   if (options_.dataFolder.empty()) options_.dataFolder = DataFolder::DefaultPath(content_.settings.dataFolderName);
   DataFolder folder(options_.dataFolder);
+  folder_ = folder.Path();
   lock_ = std::make_unique<DataFolderLock>(folder.Path());
   SaveFile::Configure(folder.Path(), content_.settings.companyName, content_.settings.productName);
   const std::filesystem::path settingsFile = folder.Path() / SettingsFileName;
-  // Nobody else writes here now: what interrupted writes left behind can go.
+  const std::filesystem::path journal = folder.Path() / JournalFileName;
+  // Nobody else writes here now: what interrupted writes left behind can go, and writes a kill cut short between
+  // the settings and the save file are finished from their journal before either store reads its file.
   if (lock_->Held()) {
     AtomicFile::RemoveLeftovers(settingsFile);
     AtomicFile::RemoveLeftovers(SaveFile::FilePath());
+    AtomicFile::RemoveLeftovers(journal);
+    FileWriteQueue::Shared().Drain();
+    WriteJournal::Replay(journal);
+    FileWriteQueue::Shared().UseJournal(journal);
   }
   settings_ = std::make_unique<SettingsStore>(settingsFile);
   SaveStore::Use(settings_.get());
@@ -89,6 +97,8 @@ bool GameApp::Quit() {
   engine_.reset();
   SaveStore::Use(nullptr);
   settings_.reset();
+  FileWriteQueue::Shared().GiveUp(folder_);
+  FileWriteQueue::Shared().UseJournal({});
   lock_.reset();
   return quitWritten_;
 }
@@ -97,6 +107,8 @@ void GameApp::Kill() {
   if (ended_) return;
   ended_ = true;
   running_ = false;
+  // The last frame's saves go to the writer together, as the frame's end would have handed them over.
+  FileWriteQueue::Shared().EndFrame();
   settings_->Abandon();
   SaveFile::Abandon();
   pauseSubscription_.Reset();
@@ -106,5 +118,7 @@ void GameApp::Kill() {
   settings_.reset();
   // What was handed to the writer before the end still lands, and it lands before the folder is free again.
   FileWriteQueue::Shared().Drain();
+  FileWriteQueue::Shared().GiveUp(folder_);
+  FileWriteQueue::Shared().UseJournal({});
   lock_.reset();
 }

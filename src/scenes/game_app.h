@@ -63,6 +63,8 @@ class GameApp {
   const GameOptions& options() const { return options_; }
 
   static constexpr const char* SettingsFileName = "settings.json";
+  // Where the settings and the save file's contents of one moment wait while both are being written.
+  static constexpr const char* JournalFileName = "writes.journal";
 
  private:
   void WriteOut(bool sync);
@@ -70,6 +72,7 @@ class GameApp {
 
   GameOptions options_;
   GameContent content_;
+  std::filesystem::path folder_;  // the data folder, as opened
   std::unique_ptr<DataFolderLock> lock_;  // before the stores: they are opened under it and released before it
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<Engine> engine_;

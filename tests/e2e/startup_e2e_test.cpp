@@ -27,6 +27,7 @@ int Setting(const nlohmann::json& dump, const std::string& key) {
 TEST(StartupEndToEnd, FreshInstallationWipesTheStoreAndMigratesNobody) {
   ScratchFolder folder;
   const auto data = folder / "data";
+  std::filesystem::create_directories(data);
   {
     // Left over from an earlier installation whose tutorial never began.
     SettingsStore leftover(data / "settings.json");
@@ -128,8 +129,8 @@ TEST(StartupEndToEnd, KilledAppKeepsOnlyWhatWasWrittenAndBadScriptsAreReported) 
   const auto data = folder / "data";
   std::filesystem::create_directories(data);
   ScratchFolder::WriteText(data / "jsb.sqlite", "old");
-  // The migration writes its values without a flush; a kill before any pause or quit loses them all, so the next
-  // start migrates again from scratch.
+  // The migration's values are written with the frame they were set in, without a flush, pause or quit: a kill
+  // after it keeps them, and the next start finds the migrated player.
   const HeadlessRun run = RunHeadless(data, kOpenMain + "kill\nstart\n" + kOpenMain + "dump\nfrobnicate\n");
   EXPECT_EQ(run.exitCode, 2);
   ASSERT_EQ(run.dumps.size(), 1u);
@@ -305,13 +306,15 @@ TEST(StartupEndToEnd, AStoreThatCannotBeWrittenAtQuitIsReportedAndFailsTheRun) {
   ScratchFolder folder;
   const auto data = folder / "data";
   std::filesystem::create_directories(data);
-  ScratchFolder::WriteText(data / "jsb.sqlite", "old");  // the migration leaves settings to write at quit
+  ScratchFolder::WriteText(data / "jsb.sqlite", "old");  // the migration's player: the game stores every second
   HeadlessSession session(data);
   ASSERT_TRUE(session.Started());
   SendLines(session, kOpenMain);
   ASSERT_TRUE(session.DumpAndWait()) << session.Output();
   // The disk goes bad under the running game: a folder stands where the settings file is to be written.
+  std::filesystem::remove(data / "settings.json");
   std::filesystem::create_directories(data / "settings.json" / "inside");
+  SendLines(session, "wait 2\n");
   EXPECT_EQ(session.Finish(), 3);
   EXPECT_NE(session.Output().find("error: the settings were not written when the game quit: cannot replace \"" +
                                   (data / "settings.json").string() + "\""),

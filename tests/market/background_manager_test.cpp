@@ -83,7 +83,9 @@ TEST_F(BackgroundManagerTest, TheLastMomentOfPlayIsKeptEverySecondAndOnPauseAndT
   SaveStore::SetString("lastOnAppTime", "2026/01/01 08:00:00");
   Start();
   EXPECT_DOUBLE_EQ(Background().elapsedSecond, 1800.0) << "half of the hour away";
-  EXPECT_EQ(LastOnApp(), "2026/01/01 08:00:00") << "read before it is written again";
+  // Read before it is written again, and written again at once, with the sales of that time away: a start cut
+  // short after its first writes must not count the same hour twice.
+  EXPECT_EQ(LastOnApp(), "2026/01/01 09:00:00");
   Frame();
   EXPECT_EQ(LastOnApp(), "2026/01/01 09:00:00");
   const char* const everySecond[] = {"2026/01/01 09:00:01", "2026/01/01 09:00:02", "2026/01/01 09:00:03"};
