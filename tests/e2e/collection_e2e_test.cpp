@@ -5,6 +5,7 @@
 
 #include "e2e/headless_runner.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_values.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ const char* const kScreen = "Main/Canvas/SafeArea/Screens/Hunting/";
 }  // namespace
 
 // A fresh player past the tutorial sends the collectors to 新宿, waits out the thirty seconds and takes the goods:
-// two units (one collector, yield 2) land in the belongings and the district list comes back.
+// the units of one collector at the starting yield land in the belongings and the district list comes back.
 TEST(CollectionEndToEnd, AFirstCollectionTakenLandsInTheBelongings) {
   ScratchFolder folder;
   const auto data = folder / "data";
@@ -38,7 +39,7 @@ TEST(CollectionEndToEnd, AFirstCollectionTakenLandsInTheBelongings) {
   EXPECT_FALSE(counting["texts"].contains(std::string(kScreen) + "HuntingPlace/List/Content/Area0/Name"));
 
   const nlohmann::json& done = run.dumps[1];
-  EXPECT_EQ(done["texts"][collection + "Completed/ResultBoxes/GetItemBox0/Count"], "2");
+  EXPECT_EQ(done["texts"][collection + "Completed/ResultBoxes/GetItemBox0/Count"], std::to_string(ShippedStartingYield()));
   const auto waiting = nlohmann::json::parse(done["settings"]["getItemDictionary"]["value"].get<std::string>());
   ASSERT_EQ(waiting["keys"].size(), 1u);
   const std::string goods = waiting["keys"][0].get<std::string>();
@@ -49,7 +50,7 @@ TEST(CollectionEndToEnd, AFirstCollectionTakenLandsInTheBelongings) {
   for (std::size_t i = 0; i < belongings["keys"].size(); ++i) {
     if (belongings["keys"][i] == goods) held = belongings["values"][i].get<int>();
   }
-  EXPECT_EQ(held, 2) << goods;
+  EXPECT_EQ(held, ShippedStartingYield()) << goods;
   EXPECT_EQ(taken["settings"]["getItemDictionary"]["value"], R"({"keys":[],"values":[]})");
   EXPECT_EQ(taken["texts"][std::string(kScreen) + "HuntingPlace/List/Content/Area0/Name"], "新宿");
   // The district list has the screen to itself: the emptied result is out of sight until the next countdown.
@@ -86,7 +87,8 @@ TEST(CollectionEndToEnd, ACountdownCarriesOnAcrossARestartAndAMovedClock) {
   EXPECT_FALSE(restarted["texts"].contains(collection + "Completed/ResultBoxes/GetItemBox0/Count"));
 
   const nlohmann::json& back = run.dumps[1];
-  EXPECT_EQ(back["texts"].value(collection + "Completed/ResultBoxes/GetItemBox0/Count", "(hidden)"), "2");
+  EXPECT_EQ(back["texts"].value(collection + "Completed/ResultBoxes/GetItemBox0/Count", "(hidden)"),
+            std::to_string(ShippedStartingYield()));
   EXPECT_FALSE(back["texts"].contains(collection + "InProgress/RemainingTime"));
   const auto waiting = nlohmann::json::parse(back["settings"]["getItemDictionary"]["value"].get<std::string>());
   EXPECT_EQ(waiting["keys"].size(), 1u);

@@ -5,6 +5,7 @@
 
 #include "e2e/headless_runner.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_values.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(FirstSaleEndToEnd, AFirstCollectionIsTakenLaidOnAMatAndSoldForItsValue) {
   ASSERT_EQ(taken["belongings"].size(), 1u) << taken["belongings"];
   const std::string goods = taken["belongings"].begin().key();
   const int units = taken["belongings"].begin().value().get<int>();
-  EXPECT_EQ(units, 2) << "one collector, yield 2";
+  EXPECT_EQ(units, ShippedStartingYield()) << "one collector at the starting yield";
 
   // On the market the empty mat opens the belongings, where the goods are listed with their price.
   session.SendScript("click " + kSafeArea + "Tabs/Sale\nwait 0.5\npress " + kMat0 + "\nrelease\nwait 0.5\n");

@@ -6,6 +6,7 @@
 
 #include "e2e/headless_runner.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_values.h"
 
 namespace {
 
@@ -37,9 +38,10 @@ TEST(GameDumpEndToEnd, TheGameSectionFollowsGoodsGivenLaidOutAndADistrictChosen)
   for (const nlohmann::json& dump : run.dumps) ASSERT_TRUE(dump.contains("game")) << dump.dump();
 
   const nlohmann::json& fresh = run.dumps[0]["game"];
-  EXPECT_EQ(fresh["player"], nlohmann::json::parse(R"({"money":0,"gem":10,"saleBoxNum":1,"saleBoxCapacity":10,
-      "openedPlaceNum":1,"capacityLevel":1,"getItemYield":2,"numOfCollector":1,"multiplySalesValue":1,
-      "hasLuckyItem":false})"));
+  nlohmann::json player = nlohmann::json::parse(R"({"money":0,"gem":10,"saleBoxNum":1,"saleBoxCapacity":10,
+      "openedPlaceNum":1,"capacityLevel":1,"numOfCollector":1,"multiplySalesValue":1,"hasLuckyItem":false})");
+  player["getItemYield"] = ShippedStartingYield();
+  EXPECT_EQ(fresh["player"], player);
   EXPECT_EQ(fresh["belongings"], nlohmann::json::object()) << "kinds held at 0 are left out";
   ASSERT_EQ(fresh["mats"].size(), 6u);
   for (std::size_t i = 0; i < fresh["mats"].size(); ++i) {

@@ -31,6 +31,19 @@ int Setting(const nlohmann::json& dump, const std::string& key) {
   return dump["settings"].contains(key) ? dump["settings"][key]["value"].get<int>() : -1;
 }
 
+// The fingers a goods' sales goal gives, as the shipped data/catalogue/goods.json says.
+int ShippedReward(const std::string& asset) {
+  std::ifstream in(std::filesystem::path(YAMIKIN_DEFAULT_ASSET_DIR) / "catalogue" / "goods.json");
+  const nlohmann::json catalogue = nlohmann::json::parse(in);
+  for (const auto& goods : catalogue["goods"]) {
+    if (goods["assetName"] == asset) {
+      return goods["rewardValue"].get<int>();
+    }
+  }
+  ADD_FAILURE() << asset << " is not in goods.json";
+  return -1;
+}
+
 bool Shown(const nlohmann::json& dump, const std::string& dialog) {
   const auto shown = dump["dialogs"].get<std::vector<std::string>>();
   return std::find(shown.begin(), shown.end(), kDialogs + dialog) != shown.end();
@@ -39,7 +52,7 @@ bool Shown(const nlohmann::json& dump, const std::string& dialog) {
 }  // namespace
 
 // The shoppers sell the ten cameras of mat 0 at ten times the speed; the tenth sale meets the camera's sales goal and
-// its reward (2 fingers, its rewardValue in goods.json) is announced on the market and granted once. After a restart it is not announced or
+// its reward (its rewardValue in goods.json, in fingers) is announced on the market and granted once. After a restart it is not announced or
 // granted again.
 TEST(GoalsEndToEnd, ASalesGoalMetOnTheMarketIsAnnouncedAndRewardedOnce) {
   ScratchFolder folder;
@@ -52,17 +65,19 @@ TEST(GoalsEndToEnd, ASalesGoalMetOnTheMarketIsAnnouncedAndRewardedOnce) {
   ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
   ASSERT_EQ(run.dumps.size(), 4u);
   const int fingers = Setting(run.dumps[0], "gem");
+  const int reward = ShippedReward("camera1");
+  ASSERT_GT(reward, 0) << "camera1's sales goal gives fingers";
   const nlohmann::json& met = run.dumps[1];
   ASSERT_EQ(met["game"]["mats"][0]["count"], 0) << "every camera sold";
   ASSERT_TRUE(Shown(met, "RewardDialog"));
   EXPECT_EQ(met["texts"][kDialogs + "RewardDialog/Panel/Text"], "「一眼レフカメラ」の \n 販売目標を達成しました");
-  EXPECT_EQ(met["texts"][kDialogs + "RewardDialog/Panel/Reward"], "[報酬]指 +2");
-  EXPECT_EQ(Setting(met, "gem"), fingers + 2);
+  EXPECT_EQ(met["texts"][kDialogs + "RewardDialog/Panel/Reward"], "[報酬]指 +" + std::to_string(reward));
+  EXPECT_EQ(Setting(met, "gem"), fingers + reward);
   EXPECT_EQ(met["settings"]["rewardedItemList"]["value"], R"({"list":[3]})");
   EXPECT_FALSE(Shown(run.dumps[2], "RewardDialog"));
   for (const nlohmann::json& dump : {run.dumps[2], run.dumps[3]}) {
-    EXPECT_EQ(Setting(dump, "gem"), fingers + 2);
-    EXPECT_EQ(dump["game"]["player"]["gem"], fingers + 2);
+    EXPECT_EQ(Setting(dump, "gem"), fingers + reward);
+    EXPECT_EQ(dump["game"]["player"]["gem"], fingers + reward);
   }
   EXPECT_TRUE(run.dumps[3]["dialogs"].empty());
 }

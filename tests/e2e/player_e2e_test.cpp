@@ -7,6 +7,7 @@
 #include "e2e/headless_runner.h"
 #include "platform/settings_store.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_values.h"
 
 namespace {
 
@@ -48,9 +49,11 @@ TEST(PlayerEndToEnd, DebugResetLeadsToAFreshPlayerWhoseCountersAreShownAndStored
             "アイテムボックス数:1\nアイテムボックスの容量:10\n開放済み地域数:1");
   // The shipped starting values of data/scene/main.json.
   const std::map<std::string, int> stored = {
-      {"tutrialNum", 4},     {"money", 0},        {"gem", 10},           {"saleBoxNum", 1},
-      {"maxNumOfItemsInSaleBox", 10}, {"openedPlace", 1}, {"getItemYield", 2}, {"numOfCollector", 1},
-      {"multiplySalesValue", 1},      {"hasLuckyItem", 0}};
+      {"tutrialNum", 4},          {"money", 0},
+      {"gem", 10},                {"saleBoxNum", 1},
+      {"maxNumOfItemsInSaleBox", 10}, {"openedPlace", 1},
+      {"getItemYield", ShippedStartingYield()}, {"numOfCollector", 1},
+      {"multiplySalesValue", 1},  {"hasLuckyItem", 0}};
   for (const auto& [key, value] : stored) {
     ASSERT_TRUE(fresh["settings"].contains(key)) << key;
     EXPECT_EQ(fresh["settings"][key]["value"], value) << key;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/headless_runner.h"
+#include "platform/date_time.h"
 #include "platform/settings_store.h"
 #include "support/scratch_folder.h"
 
@@ -17,6 +19,12 @@ std::string Taps(int count) {
   std::string taps;
   for (int i = 0; i < count; ++i) taps += "click " + kNext + "\nwait 0.35\n";
   return taps;
+}
+
+// The cooldown between two visitors, as the designers set it (story.initialTimeToNextAppearance).
+double VisitorCooldown() {
+  std::ifstream in(std::filesystem::path(YAMIKIN_DEFAULT_ASSET_DIR) / "scene" / "main.json");
+  return nlohmann::json::parse(in)["story"]["initialTimeToNextAppearance"].get<double>();
 }
 
 }  // namespace
@@ -141,9 +149,9 @@ TEST(StorySceneEndToEnd, AClosingEpisodeRaisesTheProgressAtItsStartAndPlaysToIts
   EXPECT_EQ(run.dumps[2]["game"]["story"]["scene"]["playing"], true);
 
   const nlohmann::json& after = run.dumps[3]["game"]["story"];
-  // The clear at the scene's start (a second into the run) starts the next cooldown (300 s, story.
-  // initialTimeToNextAppearance of data/scene/main.json).
-  EXPECT_EQ(run.dumps[0]["game"]["story"]["nextVisitorDue"], "2026/01/01 09:05:01");
+  // The clear at the scene's start (a second into the run) starts the next cooldown.
+  EXPECT_EQ(run.dumps[0]["game"]["story"]["nextVisitorDue"],
+            DateTime::ParseDisplayText("2026/01/01 09:00:01")->AddSeconds(VisitorCooldown()).ToDisplayText());
   EXPECT_EQ(after["scene"]["playing"], false);
   EXPECT_EQ(after["scene"]["shown"], false);
   EXPECT_EQ(after["wholeStoryNum"], 33);

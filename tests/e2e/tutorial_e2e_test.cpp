@@ -6,6 +6,7 @@
 #include "e2e/headless_runner.h"
 #include "platform/settings_store.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_values.h"
 
 namespace {
 
@@ -105,21 +106,22 @@ TEST(TutorialEndToEnd, AFreshInstallationIsWalkedThroughEveryLessonIntoNormalPla
   EXPECT_EQ(held["game"]["tutorial"]["lesson"], "Toritate");
   const nlohmann::json& taken = next();
   EXPECT_EQ(Text(taken, kMessage), "よし、取り立て品をゲットしたぜ。これを闇市場で売って金にしよう。");
-  EXPECT_EQ(taken["game"]["belongings"]["tshirt1"], 2);
+  const int units = ShippedStartingYield();  // one collector, every draw of rarity 1
+  EXPECT_EQ(taken["game"]["belongings"]["tshirt1"], units);
   EXPECT_EQ(Progress(next()), 1);
 
   // Selling.
   EXPECT_EQ(Text(next(), kMessage), "ござの上に商品を置こう。");
   const nlohmann::json& laid = next();
   EXPECT_EQ(Text(laid, kMessage), "これでよし。\n \n…お、さっそく客がきたようだ。");
-  EXPECT_EQ(laid["game"]["mats"][0]["count"], 2);
+  EXPECT_EQ(laid["game"]["mats"][0]["count"], units);
   for (const auto& [path, text] : laid["texts"].items()) {
     EXPECT_EQ(path.rfind(kSale + "GiftBox", 0), std::string::npos) << "the gift box is hidden in the lessons";
     EXPECT_EQ(path.rfind(kSale + "MoneyBag", 0), std::string::npos) << "the money bag is hidden in the lessons";
   }
   const nlohmann::json& sold = next();
   EXPECT_EQ(Text(sold, kMessage), "よし、売れたぜ。\n「取り立てて闇市場で売る」\n \nお金を稼ぐのなんて簡単だな。");
-  EXPECT_EQ(sold["game"]["mats"][0]["count"], 1) << "one shopper, one sale; nothing sold for the time away";
+  EXPECT_EQ(sold["game"]["mats"][0]["count"], units - 1) << "one shopper, one sale; nothing sold for the time away";
   EXPECT_EQ(Progress(next()), 2);
 
   // The second mat.
