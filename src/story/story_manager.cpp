@@ -120,6 +120,9 @@ void StoryManager::LoadNextStoryCharactor() {
     Log::Info("ござチュートリアル未完了");
     return;
   }
+  // The last clear counts the moment its request is met, the all-clear comes when its scene has faded out: a game
+  // closed in between would never show it, as no visitor comes any more. It comes at the next look at the market.
+  if (!playing_) ShowAllClearOnce();
   // Strictly greater: at exactly the cooldown the visitor is still away.
   if (!(timeToNextAppearance > static_cast<double>(initialTimeToNextAppearance))) {
     SetVisitorShown(false);
@@ -365,9 +368,9 @@ void StoryManager::EndStory() {
 
 void StoryManager::FinishStory() {
   const std::int32_t cleared = wholeStoryNum.Value();
-  if (cleared == static_cast<std::int32_t>(StoryOrder::kLength) && SaveStore::GetInt(ShowedAllClearDialogKey, 0) == 0) {
-    SaveStore::SetInt(ShowedAllClearDialogKey, 1);
-    if (allClearDialog != nullptr) allClearDialog->Initialize();
+  const bool allClear = ShowAllClearOnce();
+  if (allClear) {
+    // The dialog's own OK counts towards the next interstitial.
   } else if (cleared == kReviewStoryNum && SaveStore::GetInt(ShowedReviewDialogKey, 0) == 0) {
     SaveStore::SetInt(ShowedReviewDialogKey, 1);
   } else if (AdManager* ads = AdManager::Instance(); ads != nullptr) {
@@ -379,6 +382,16 @@ void StoryManager::FinishStory() {
   playing_ = false;
   ending_ = false;
   if (DialogManager* dialogs = DialogManager::Instance(); dialogs != nullptr) dialogs->DequeueDialogQueue();
+}
+
+bool StoryManager::ShowAllClearOnce() {
+  if (wholeStoryNum.Value() != static_cast<std::int32_t>(StoryOrder::kLength) ||
+      SaveStore::GetInt(ShowedAllClearDialogKey, 0) != 0) {
+    return false;
+  }
+  SaveStore::SetInt(ShowedAllClearDialogKey, 1);
+  if (allClearDialog != nullptr) allClearDialog->Initialize();
+  return true;
 }
 
 TimedTask StoryManager::NextTextDelay() {

@@ -163,6 +163,8 @@ class StoryManager : public SingletonComponent<StoryManager> {
   void StartFade(float seconds, std::function<void()> then);
   void EndStory();
   void FinishStory();
+  // Shows the all-clear dialog if every episode is cleared and it has not been shown; says whether it did.
+  bool ShowAllClearOnce();
   void WireButtons();
 
   bool playing_ = false;

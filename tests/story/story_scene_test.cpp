@@ -360,6 +360,21 @@ TEST_F(StorySceneTest, TheAllClearDialogComesOnceAfterTheLastEpisode) {
   EXPECT_EQ(ConfettiManager::Instance()->ConfettiCount(), confetti + 1);
 }
 
+// A game closed after the last request was met but before its scene ended never saw the all-clear: it comes at the
+// next start instead, once, and not while a scene plays.
+TEST_F(StorySceneTest, AnAllClearMissedByAGameClosedMidSceneComesAtTheNextStart) {
+  StartAt(41);
+  const GameObject& dialog = Story().allClearDialog->gameObject();
+  EXPECT_TRUE(dialog.activeSelf());
+  EXPECT_EQ(SaveStore::GetInt(StoryManager::ShowedAllClearDialogKey, 0), 1);
+  Story().allClearDialog->okButton->SimulatePress();
+  Run(1.0);
+  EXPECT_FALSE(dialog.activeSelf());
+  Story().LoadNextStoryCharactor();
+  Run(0.1);
+  EXPECT_FALSE(dialog.activeSelf()) << "the all-clear came twice";
+}
+
 // A fight in the dark: the pictures and the text box go, their texts are emptied, and the blow's line still shows
 // on the bare scene; the shake moves the scene and leaves it where it was; the pictures come back after it.
 TEST_F(StorySceneTest, TextsOffHidesThePicturesAndTheBoxButTheLineStillShows) {
