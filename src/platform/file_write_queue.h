@@ -143,7 +143,6 @@ class FileWriteQueue {
   std::vector<Request> requests_;  // the frame thread's, asked for the frame's end; at most one per file
   std::vector<Request> handing_;   // the requests EndFrame is making, frame thread only
   std::vector<Job> jobs_;          // waiting to be written, oldest file first; at most one per file
-  std::size_t writingCount_ = 0;   // contents of the turn under way
   std::vector<std::string> errors_;
   std::vector<std::string> recoveries_;
   std::map<std::filesystem::path, std::string> failed_;  // file → why its latest write failed
@@ -166,6 +165,7 @@ class FileWriteQueue {
   std::condition_variable wake_;  // a job arrived, a drain asks, or stop
   std::condition_variable idle_;  // a turn ended
   bool writing_ = false;
+  std::size_t writingCount_ = 0;  // contents of the turn under way
   bool stop_ = false;
   std::uint64_t drainsAsked_ = 0;   // drains waiting for a turn that started after they asked
   std::uint64_t drainsServed_ = 0;  // the last drain a finished turn started after
