@@ -43,8 +43,12 @@ nlohmann::json JsonFields::ReadFile(const std::filesystem::path& path, const std
   if (!in) throw DataError(shownName, "", "", "cannot open the file");
   std::stringstream text;
   text << in.rdbuf();
+  return ParseText(text.str(), shownName);
+}
+
+nlohmann::json JsonFields::ParseText(const std::string& text, const std::string& shownName) {
   try {
-    return nlohmann::json::parse(text.str());
+    return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     throw DataError(shownName, "", "", std::string("not valid JSON: ") + e.what());
   }
