@@ -51,6 +51,9 @@ nlohmann::json JsonFields::ParseText(const std::string& text, const std::string&
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     throw DataError(shownName, "", "", std::string("not valid JSON: ") + e.what());
+  } catch (const nlohmann::json::out_of_range& e) {
+    // A number beyond every double ("1e999") is refused by the parser with an error of its own kind.
+    throw DataError(shownName, "", "", std::string("not valid JSON: ") + e.what());
   }
 }
 
