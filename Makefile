@@ -1,5 +1,5 @@
 # Entry points: `make test` runs every test under the sanitisers, `make play` starts the game.
-.PHONY: deps test play headless bench clang clean
+.PHONY: deps test play headless bench clang fuzz clean
 
 deps:
 	@./cmake/install-deps.sh
@@ -39,6 +39,16 @@ clang: deps
 	@./cmake/install-deps.sh clang-14 libc++-14-dev libc++abi-14-dev
 	cmake --preset clang
 	cmake --build --preset clang
+
+# Every fuzz target (fuzz/) built with clang's libFuzzer and the address and undefined-behaviour sanitisers, each run
+# for FUZZ_SECONDS from its corpus; fails on any crash, hang or sanitiser report. `make fuzz FUZZ_SECONDS=600` for a
+# long run; fuzz/run.sh runs chosen targets.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@./cmake/install-deps.sh clang-14 libclang-rt-14-dev
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ./fuzz/run.sh build/fuzz
 
 clean:
 	rm -rf build
