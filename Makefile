@@ -1,5 +1,5 @@
 # Entry points: `make test` runs every test under the sanitisers, `make play` starts the game.
-.PHONY: deps test play headless bench clang clean web web-serve
+.PHONY: deps test play headless bench clang fuzz clean web web-serve
 
 deps:
 	@./cmake/install-deps.sh
@@ -49,6 +49,16 @@ sim: deps
 	cmake --preset release
 	cmake --build --preset release --target yamikin-sim
 	./bench/sim_economy.sh build/release
+
+# Every fuzz target (fuzz/) built with clang's libFuzzer and the address and undefined-behaviour sanitisers, each run
+# for FUZZ_SECONDS from its corpus; fails on any crash, hang or sanitiser report. `make fuzz FUZZ_SECONDS=600` for a
+# long run; fuzz/run.sh runs chosen targets.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@./cmake/install-deps.sh clang-14 libclang-rt-14-dev
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ./fuzz/run.sh build/fuzz
 
 clean:
 	rm -rf build

@@ -1,5 +1,6 @@
 #include "automation/script_number.h"
 
+#include <limits>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -31,5 +32,8 @@ std::optional<double> ScriptNumber::ParsePlainDecimal(std::string_view text) {
   in.imbue(std::locale::classic());
   double value = 0.0;
   in >> value;
+  // Only a number beyond every double fails to read here; it is as far beyond any limit as infinity is (the stream
+  // would give the largest double instead, a value the script never wrote).
+  if (in.fail()) return std::numeric_limits<double>::infinity();
   return value;
 }

@@ -364,6 +364,12 @@ bool ScriptRunner::Wait(const Line& line) {
     return Fail("wait runs at most " + std::to_string(static_cast<long>(MaxWaitSeconds)) +
                 " seconds (a day) at a time; longer absences are 'clock +SECONDS'");
   }
+  if (waitLeft_) {
+    if (*seconds > *waitLeft_) {
+      return Fail("wait: this run may wait only " + std::to_string(*waitLeft_) + " seconds more");
+    }
+    *waitLeft_ -= *seconds;
+  }
   Frames(*seconds);
   return true;
 }

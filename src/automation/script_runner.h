@@ -48,6 +48,11 @@ class ScriptRunner {
   // launches, as a phone does, gives each its own; a script alone keeps the one of the command line.
   void SetSeedForNextStart(std::uint64_t seed) { options_.seed = seed; }
 
+  // Caps the game time the script's waits may run together, for scripts made by a generator rather than written by
+  // a person (a fuzzer's 'wait 86400' a hundred times over would run for hours): a wait beyond what is left fails
+  // like a wait beyond a day. Unlimited unless set.
+  void LimitWaiting(double seconds) { waitLeft_ = seconds; }
+
   static constexpr double FrameSeconds = 1.0 / 60.0;
   // One 'wait' runs every frame of its span, so its length is capped: a day of frames is more than any test needs
   // and still finishes in minutes. Longer absences move the device clock ('clock +SECONDS'), which costs nothing.
@@ -123,4 +128,5 @@ class ScriptRunner {
   std::function<void(GameApp&)> appSetup_;
   DateTime clockNow_;
   World world_;
+  std::optional<double> waitLeft_;
 };

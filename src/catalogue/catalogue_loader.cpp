@@ -45,7 +45,11 @@ bool CatalogueLoader::IsValidAssetName(const std::string& assetName) {
 
 AreaDataBase CatalogueLoader::LoadDistricts(const std::filesystem::path& path, const std::string& shownName,
                                             DataWarnings& warnings) {
-  const nlohmann::json root = JsonFields::ReadFile(path, shownName);
+  return ReadDistricts(JsonFields::ReadFile(path, shownName), shownName, warnings);
+}
+
+AreaDataBase CatalogueLoader::ReadDistricts(const nlohmann::json& root, const std::string& shownName,
+                                            DataWarnings& warnings) {
   const JsonFields file(root, shownName, "");
   AreaDataBase areas;
   for (const JsonFields& entry : file.Entries("districts", 1, "areaName")) {
@@ -69,7 +73,11 @@ AreaDataBase CatalogueLoader::LoadDistricts(const std::filesystem::path& path, c
 
 ItemDataBase CatalogueLoader::LoadGoods(const std::filesystem::path& path, const std::string& shownName,
                                         const AreaDataBase& areas, DataWarnings& warnings) {
-  const nlohmann::json root = JsonFields::ReadFile(path, shownName);
+  return ReadGoods(JsonFields::ReadFile(path, shownName), shownName, areas, warnings);
+}
+
+ItemDataBase CatalogueLoader::ReadGoods(const nlohmann::json& root, const std::string& shownName,
+                                        const AreaDataBase& areas, DataWarnings& warnings) {
   const JsonFields file(root, shownName, "");
   ItemDataBase items;
   std::map<std::string, std::string> entryOfAsset;
@@ -123,7 +131,11 @@ ItemDataBase CatalogueLoader::LoadGoods(const std::filesystem::path& path, const
 
 CharacterDataBase CatalogueLoader::LoadCharacters(const std::filesystem::path& path, const std::string& shownName,
                                                   DataWarnings& warnings) {
-  const nlohmann::json root = JsonFields::ReadFile(path, shownName);
+  return ReadCharacters(JsonFields::ReadFile(path, shownName), shownName, warnings);
+}
+
+CharacterDataBase CatalogueLoader::ReadCharacters(const nlohmann::json& root, const std::string& shownName,
+                                                  DataWarnings& warnings) {
   const JsonFields file(root, shownName, "");
   CharacterDataBase characters;
   for (const JsonFields& entry : file.Entries("characters", 1, "name")) {
@@ -143,7 +155,11 @@ CharacterDataBase CatalogueLoader::LoadCharacters(const std::filesystem::path& p
 
 CollecterDataBase CatalogueLoader::LoadCollectors(const std::filesystem::path& path, const std::string& shownName,
                                                   DataWarnings& warnings) {
-  const nlohmann::json root = JsonFields::ReadFile(path, shownName);
+  return ReadCollectors(JsonFields::ReadFile(path, shownName), shownName, warnings);
+}
+
+CollecterDataBase CatalogueLoader::ReadCollectors(const nlohmann::json& root, const std::string& shownName,
+                                                  DataWarnings& warnings) {
   const JsonFields file(root, shownName, "");
   CollecterDataBase collecters;
   for (const JsonFields& entry : file.Entries("collectors", 1)) {
@@ -158,7 +174,11 @@ CollecterDataBase CatalogueLoader::LoadCollectors(const std::filesystem::path& p
 
 std::array<ShopperDataBase, 2> CatalogueLoader::LoadShoppers(const std::filesystem::path& path,
                                                              const std::string& shownName, DataWarnings& warnings) {
-  const nlohmann::json root = JsonFields::ReadFile(path, shownName);
+  return ReadShoppers(JsonFields::ReadFile(path, shownName), shownName, warnings);
+}
+
+std::array<ShopperDataBase, 2> CatalogueLoader::ReadShoppers(const nlohmann::json& root,
+                                                             const std::string& shownName, DataWarnings& warnings) {
   const JsonFields file(root, shownName, "");
   const JsonFields catalogues = file.Group("catalogues");
   std::array<ShopperDataBase, 2> shoppers = {ReadShopperCatalogue(catalogues, "early", warnings),

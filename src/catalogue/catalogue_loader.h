@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "catalogue/area_data_base.h"
 #include "catalogue/character_data_base.h"
 #include "catalogue/collecter_data_base.h"
@@ -28,6 +30,17 @@ class CatalogueLoader {
   // The "early" and "late" catalogues, each with at least nine entries (the spawner uses entries 4 and 8) and both
   // of one size: the spawner's repeat block is sized by the catalogue in use and carries over the switch.
   static std::array<ShopperDataBase, 2> LoadShoppers(const std::filesystem::path& path, const std::string& shownName,
+                                                     DataWarnings& warnings);
+
+  // The same checks on a file's parsed text (the loaders above read the file and call these).
+  static AreaDataBase ReadDistricts(const nlohmann::json& root, const std::string& shownName, DataWarnings& warnings);
+  static ItemDataBase ReadGoods(const nlohmann::json& root, const std::string& shownName, const AreaDataBase& areas,
+                                DataWarnings& warnings);
+  static CharacterDataBase ReadCharacters(const nlohmann::json& root, const std::string& shownName,
+                                          DataWarnings& warnings);
+  static CollecterDataBase ReadCollectors(const nlohmann::json& root, const std::string& shownName,
+                                          DataWarnings& warnings);
+  static std::array<ShopperDataBase, 2> ReadShoppers(const nlohmann::json& root, const std::string& shownName,
                                                      DataWarnings& warnings);
 
   static bool IsValidAssetName(const std::string& assetName);

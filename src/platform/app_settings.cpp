@@ -129,6 +129,9 @@ AppSettings AppSettings::Parse(std::string_view jsonText, const std::string& sou
     root = json::parse(jsonText);
   } catch (const json::parse_error& error) {
     throw AppSettingsError(sourceName + ": not valid JSON (at byte " + std::to_string(error.byte) + ")");
+  } catch (const json::out_of_range& error) {
+    // A number beyond every double ("1e999") is refused by the parser with an error of its own kind.
+    throw AppSettingsError(sourceName + ": not valid JSON (" + error.what() + ")");
   }
   if (!root.is_object()) throw AppSettingsError(sourceName + ": must hold one JSON object");
 

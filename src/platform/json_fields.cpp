@@ -43,9 +43,16 @@ nlohmann::json JsonFields::ReadFile(const std::filesystem::path& path, const std
   if (!in) throw DataError(shownName, "", "", "cannot open the file");
   std::stringstream text;
   text << in.rdbuf();
+  return ParseText(text.str(), shownName);
+}
+
+nlohmann::json JsonFields::ParseText(const std::string& text, const std::string& shownName) {
   try {
-    return nlohmann::json::parse(text.str());
+    return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
+    throw DataError(shownName, "", "", std::string("not valid JSON: ") + e.what());
+  } catch (const nlohmann::json::out_of_range& e) {
+    // A number beyond every double ("1e999") is refused by the parser with an error of its own kind.
     throw DataError(shownName, "", "", std::string("not valid JSON: ") + e.what());
   }
 }

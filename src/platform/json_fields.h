@@ -21,6 +21,8 @@ class JsonFields {
  public:
   // The whole file as JSON. `shownName` is how the file is named in messages (e.g. "data/catalogue/goods.json").
   static nlohmann::json ReadFile(const std::filesystem::path& path, const std::string& shownName);
+  // The same for a file's text already read.
+  static nlohmann::json ParseText(const std::string& text, const std::string& shownName);
   // How a file inside a data folder is named in messages: the folder's own name, then the relative path
   // ("data" + "catalogue/goods.json" → "data/catalogue/goods.json"), never the machine's full path.
   static std::string ShownPath(const std::filesystem::path& dataDir, const std::string& relative);

@@ -100,7 +100,10 @@ void ReadShop(const JsonFields& group, const SceneValues::Player& player, SceneV
 
 SceneValues SceneValues::Load(const std::filesystem::path& dataDir) {
   const std::string shown = JsonFields::ShownPath(dataDir, "scene/main.json");
-  const nlohmann::json root = JsonFields::ReadFile(dataDir / "scene" / "main.json", shown);
+  return Read(JsonFields::ReadFile(dataDir / "scene" / "main.json", shown), shown);
+}
+
+SceneValues SceneValues::Read(const nlohmann::json& root, const std::string& shown) {
   const JsonFields file(root, shown, "");
   SceneValues values;
   DataWarnings& warnings = values.warnings;

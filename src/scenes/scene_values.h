@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/data_warnings.h"
 #include "platform/vec2.h"
 
@@ -204,4 +206,6 @@ struct SceneValues {
   // Reads `dataDir`/scene/main.json. A missing or wrongly typed field, or values that contradict each other,
   // throw DataError naming the file, the group and the field.
   static SceneValues Load(const std::filesystem::path& dataDir);
+  // The same checks on the file's parsed text; `shownName` is how messages name it.
+  static SceneValues Read(const nlohmann::json& root, const std::string& shownName);
 };

@@ -30,7 +30,10 @@ StoryOrder StoryOrder::Load(const std::filesystem::path& dataDir) {
 }
 
 StoryOrder StoryOrder::LoadFile(const std::filesystem::path& path, const std::string& shownName) {
-  const nlohmann::json root = JsonFields::ReadFile(path, shownName);
+  return Read(JsonFields::ReadFile(path, shownName), shownName);
+}
+
+StoryOrder StoryOrder::Read(const nlohmann::json& root, const std::string& shownName) {
   const JsonFields file(root, shownName, "");
   const std::string expected = "expected a list of exactly " + std::to_string(kLength) + " story character names";
   if (!file.Has(kField)) file.Fail(kField, expected, nullptr);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "catalogue/character_name.h"
 #include "platform/data_warnings.h"
 
@@ -28,4 +30,6 @@ class StoryOrder {
   static StoryOrder Load(const std::filesystem::path& dataDir);
   // The same from a file of any name; `shownName` is how messages name it.
   static StoryOrder LoadFile(const std::filesystem::path& path, const std::string& shownName);
+  // The same checks on the file's parsed text.
+  static StoryOrder Read(const nlohmann::json& root, const std::string& shownName);
 };

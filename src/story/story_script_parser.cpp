@@ -255,8 +255,10 @@ class FileParser {
     (this->*handler->second)(Words(rest), rest);
   }
 
+  [[noreturn]] void BadForm(const char* form) const { Fail(std::string("expected \"") + form + "\""); }
+
   void Expect(const std::vector<std::string_view>& words, std::size_t count, const char* form) const {
-    if (words.size() != count) Fail(std::string("expected \"") + form + "\"");
+    if (words.size() != count) BadForm(form);
   }
 
   CharactorPosition Slot(std::string_view word) const {
@@ -280,7 +282,7 @@ class FileParser {
       if (words.size() != 2) Expect(words, 2, kForm);
       return Add(std::move(step));
     }
-    if (words.size() < 3 || words.size() > 4 || (words.size() == 4 && words[3] != "flip")) Expect(words, 0, kForm);
+    if (words.size() < 3 || words.size() > 4 || (words.size() == 4 && words[3] != "flip")) BadForm(kForm);
     const std::optional<int> picture = WholeNumber(words[2]);
     const Character* known = characters_.FindCharacter(*character);
     if (known == nullptr) Fail("the character catalogue has no " + Quoted(words[1]));
@@ -323,7 +325,7 @@ class FileParser {
   }
 
   void Texts(const std::vector<std::string_view>& words, std::string_view) {
-    if (words.size() != 1 || (words[0] != "on" && words[0] != "off")) Expect(words, 0, "@texts on\" or \"@texts off");
+    if (words.size() != 1 || (words[0] != "on" && words[0] != "off")) BadForm("@texts on\" or \"@texts off");
     StoryStep step = Step(StoryStep::Kind::Texts);
     step.on = words[0] == "on";
     Add(std::move(step));

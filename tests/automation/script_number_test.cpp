@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,4 +26,12 @@ TEST(ScriptNumber, RefusesEveryOtherForm) {
   for (const std::string& text : refused) {
     EXPECT_FALSE(ScriptNumber::ParsePlainDecimal(text).has_value()) << "'" << text << "'";
   }
+}
+
+// Four hundred digits are a plain decimal, but no double holds them: they read as infinity, which every limit of
+// the driver refuses, rather than as the largest double, a number the script never wrote.
+TEST(ScriptNumber, DigitsBeyondEveryDoubleReadAsInfinity) {
+  const auto read = ScriptNumber::ParsePlainDecimal(std::string(400, '9'));
+  ASSERT_TRUE(read.has_value());
+  EXPECT_TRUE(std::isinf(*read));
 }

@@ -194,14 +194,15 @@ TEST(CatalogueLoader, EveryMistakeNamesFileEntryAndField) {
 }
 
 TEST(CatalogueLoader, UnreadableFilesAreNamed) {
-  {
+  // Cut short, and a number beyond every double (which the JSON parser refuses with an error of another kind).
+  for (const std::string broken : {"{ \"goods\": [ ", "{ \"goods\": [ 1e999 ] }"}) {
     DesignerDataFixture folder;
     Files files;
     files.WriteTo(folder);
-    folder.Write("catalogue/goods.json", std::string("{ \"goods\": [ "));
+    folder.Write("catalogue/goods.json", broken);
     try {
       (void)Catalogue::Load(folder.Path());
-      ADD_FAILURE() << "broken JSON accepted";
+      ADD_FAILURE() << "broken JSON accepted: " << broken;
     } catch (const DataError& e) {
       EXPECT_EQ(std::string(e.what()).rfind("data/catalogue/goods.json: not valid JSON", 0), 0U) << e.what();
       EXPECT_EQ(e.File(), "data/catalogue/goods.json");

@@ -100,6 +100,7 @@ TEST(AppSettings, BadDataIsReportedWithFileAndField) {
     EXPECT_EQ(error.rfind(kSource + ": field \"" + c.field + "\": ", 0), 0u) << c.pointer << " -> " << error;
   }
   EXPECT_EQ(ErrorOf("{\"companyName\": ").rfind(kSource + ": not valid JSON", 0), 0u);
+  EXPECT_EQ(ErrorOf("{\"companyName\": 1e999}").rfind(kSource + ": not valid JSON", 0), 0u);
   EXPECT_EQ(ErrorOf("[]"), kSource + ": must hold one JSON object");
 }
 

@@ -168,6 +168,9 @@ TEST(StoryScriptParser, RefusesEveryMistakeNamingTheFileAndLine) {
        "story/test.story: line 3: expected a number of seconds above 0, got \"0\""},
       {"texts neither on nor off", "== まゆみ 4\n@clear\n@texts maybe\n",
        "story/test.story: line 3: expected \"@texts on\" or \"@texts off\""},
+      // Once read past the end of its words.
+      {"texts with no word", "== まゆみ 4\n@clear\n@texts\n",
+       "story/test.story: line 3: expected \"@texts on\" or \"@texts off\""},
       {"an episode twice", "== まゆみ 4\n@clear\n== まゆみ 4\n@clear\n",
        "story/test.story: line 3: まゆみ 4 is written twice (first at line 1)"},
       {"episodes out of order", "== まゆみ 4\n@clear\n== まゆみ 3\n@clear\n",

@@ -1,0 +1,25 @@
+#include "scenes/scene_values.h"
+
+#include "fuzz_support.h"
+#include "platform/data_error.h"
+#include "platform/json_fields.h"
+
+// data/scene/main.json, the scene values, as the game reads them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::SilenceLog();
+  (void)fuzz::ShippedCatalogue();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string shown = "data/scene/main.json";
+  try {
+    DataWarnings warnings;
+    const nlohmann::json root = JsonFields::ParseText(fuzz::Text(data, size), shown);
+    (void)warnings;
+    (void)SceneValues::Read(root, shown);
+  } catch (const DataError&) {
+    // Refused with the file, entry and field named: what bad data should get.
+  }
+  return 0;
+}
