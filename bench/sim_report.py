@@ -878,10 +878,10 @@ def main(argv=None):
     args = parse_args(sys.argv[1:] if argv is None else argv)
     try:
         timelines = []
-        for spec in args.timeline:
-            strategy, sep, path = spec.partition("=")
+        for given in args.timeline:
+            strategy, sep, path = given.partition("=")
             if not sep or not strategy or not path:
-                raise TimelineError(f'--timeline "{spec}": expected STRATEGY=FILE')
+                raise TimelineError(f'--timeline "{given}": expected STRATEGY=FILE')
             timelines.append(read_timeline(strategy, path))
         for tl in timelines:
             for w in tl.warnings:
