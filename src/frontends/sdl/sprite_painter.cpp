@@ -8,6 +8,7 @@
 #include "frontends/sdl/emoji_cache.h"
 #include "frontends/sdl/quad_blitter.h"
 #include "frontends/sdl/shape_prefetch.h"
+#include "frontends/sdl/sprite_box.h"
 #include "frontends/sdl/shape_rasterizer.h"
 #include "frontends/sdl/text_run_style.h"
 #include "platform/log.h"
@@ -19,36 +20,6 @@ constexpr int kWhiteSize = 64;
 constexpr float kPi = 3.14159265f;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-// The largest rectangle of `aspect` (width / height) centred in `box`.
-Rect FitAspect(Rect box, float aspect) {
-  if (aspect <= 0.0f || box.width <= 0.0f || box.height <= 0.0f) return box;
-  float w = box.width;
-  float h = w / aspect;
-  if (h > box.height) {
-    h = box.height;
-    w = h * aspect;
-  }
-  return {box.x + (box.width - w) * 0.5f, box.y + (box.height - h) * 0.5f, w, h};
-}
-
-// The square the accessory fills: tucked into a corner, or at the top like a hat.
-Rect AccessoryBox(Rect box, AccessoryPlace place, float share) {
-  const float side = std::min(box.width, box.height) * share;
-  const float inset = side * 0.02f;
-  const float left = box.x + inset;
-  const float right = box.xMax() - side - inset;
-  const float top = box.y + inset;
-  const float bottom = box.yMax() - side - inset;
-  switch (place) {
-    case AccessoryPlace::BottomRight: return {right, bottom, side, side};
-    case AccessoryPlace::BottomLeft: return {left, bottom, side, side};
-    case AccessoryPlace::TopRight: return {right, top, side, side};
-    case AccessoryPlace::TopLeft: return {left, top, side, side};
-    case AccessoryPlace::Top: return {box.x + (box.width - side) * 0.5f, top, side, side};
-  }
-  return {right, bottom, side, side};
-}
 
 }  // namespace
 
@@ -189,7 +160,7 @@ void SpritePainter::DrawSprite(const DrawCommand& command, const Letterbox& lett
   const Color alphaOnly = Color::White().WithAlpha(command.color.a);
   Rect box{0, 0, command.rect.width, command.rect.height};
   if (command.preserveAspect && art.kind != SpriteArtKind::Shape && art.naturalSize.y > 0.0f) {
-    box = FitAspect(box, art.naturalSize.x / art.naturalSize.y);
+    box = SpriteBox::FitAspect(box, art.naturalSize.x / art.naturalSize.y);
   }
   switch (art.kind) {
     case SpriteArtKind::Shape: {
@@ -220,14 +191,15 @@ void SpritePainter::DrawSprite(const DrawCommand& command, const Letterbox& lett
       const float h = box.height * art.emojiScale;
       const Rect target{box.x + (box.width - box.width * art.emojiScale) * 0.5f,
                         box.y + (box.height - h) * 0.5f, box.width * art.emojiScale, h};
-      const Rect glyph = FitAspect(target, static_cast<float>(entry->width) / static_cast<float>(entry->height));
+      const Rect glyph =
+          SpriteBox::FitAspect(target, static_cast<float>(entry->width) / static_cast<float>(entry->height));
       // The tint applies as to any picture: white keeps the emoji's colours, grey darkens a locked item.
       DrawLayer({entry->texture, entry->width, entry->height}, glyph, command, letterbox, command.color);
       if (!art.accessory.empty()) {
         if (const TextureCache::Entry* extra = emoji_.Get(art.accessory)) {
-          const Rect place = AccessoryBox(box, art.accessoryPlace, art.accessoryScale);
-          DrawLayer({extra->texture, extra->width, extra->height},
-                    FitAspect(place, static_cast<float>(extra->width) / static_cast<float>(extra->height)), command,
+          const Rect place = SpriteBox::Accessory(box, art.accessoryPlace, art.accessoryScale);
+          const float aspect = static_cast<float>(extra->width) / static_cast<float>(extra->height);
+          DrawLayer({extra->texture, extra->width, extra->height}, SpriteBox::FitAspect(place, aspect), command,
                     letterbox, command.color);
         }
       }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "frontends/sdl/sprite_box.h"
 #include "frontends/sdl/shape_rasterizer.h"
 #include "frontends/sdl/text_run_style.h"
 #include "frontends/web/canvas_calls.h"
@@ -22,34 +23,6 @@ std::uint64_t Hash(std::string_view text, std::uint64_t salt) {
     h *= 1099511628211ull;
   }
   return h;
-}
-
-Rect FitAspect(Rect box, float aspect) {
-  if (aspect <= 0.0f || box.width <= 0.0f || box.height <= 0.0f) return box;
-  float w = box.width;
-  float h = w / aspect;
-  if (h > box.height) {
-    h = box.height;
-    w = h * aspect;
-  }
-  return {box.x + (box.width - w) * 0.5f, box.y + (box.height - h) * 0.5f, w, h};
-}
-
-Rect AccessoryBox(Rect box, AccessoryPlace place, float share) {
-  const float side = std::min(box.width, box.height) * share;
-  const float inset = side * 0.02f;
-  const float left = box.x + inset;
-  const float right = box.xMax() - side - inset;
-  const float top = box.y + inset;
-  const float bottom = box.yMax() - side - inset;
-  switch (place) {
-    case AccessoryPlace::BottomRight: return {right, bottom, side, side};
-    case AccessoryPlace::BottomLeft: return {left, bottom, side, side};
-    case AccessoryPlace::TopRight: return {right, top, side, side};
-    case AccessoryPlace::TopLeft: return {left, top, side, side};
-    case AccessoryPlace::Top: return {box.x + (box.width - side) * 0.5f, top, side, side};
-  }
-  return {right, bottom, side, side};
 }
 
 // Shapes are painted at the pixel size they are shown when that is whole (laid out, not animating), else in size
@@ -280,7 +253,7 @@ void CanvasRenderer::DrawSprite(const DrawCommand& command) {
   const std::uint32_t tint = TextRunStyle::Rgb(command.color);
   Rect box{0, 0, command.rect.width, command.rect.height};
   if (command.preserveAspect && art.kind != SpriteArtKind::Shape && art.naturalSize.y > 0.0f) {
-    box = FitAspect(box, art.naturalSize.x / art.naturalSize.y);
+    box = SpriteBox::FitAspect(box, art.naturalSize.x / art.naturalSize.y);
   }
   switch (art.kind) {
     case SpriteArtKind::Shape: {
@@ -314,12 +287,12 @@ void CanvasRenderer::DrawSprite(const DrawCommand& command) {
                         box.width * art.emojiScale, h};
       const float aspect = static_cast<float>(glyph->width) / static_cast<float>(glyph->height);
       // The tint applies as to any picture: white keeps the emoji's colours, grey darkens a locked item.
-      DrawLayer(*glyph, FitAspect(target, aspect), command, tint, alpha);
+      DrawLayer(*glyph, SpriteBox::FitAspect(target, aspect), command, tint, alpha);
       if (!art.accessory.empty()) {
-        const Rect place = AccessoryBox(box, art.accessoryPlace, art.accessoryScale);
+        const Rect place = SpriteBox::Accessory(box, art.accessoryPlace, art.accessoryScale);
         if (const Picture* extra = Emoji(art.accessory, place.height * scale)) {
-          DrawLayer(*extra, FitAspect(place, static_cast<float>(extra->width) / static_cast<float>(extra->height)),
-                    command, tint, alpha);
+          const float extraAspect = static_cast<float>(extra->width) / static_cast<float>(extra->height);
+          DrawLayer(*extra, SpriteBox::FitAspect(place, extraAspect), command, tint, alpha);
         }
       }
       return;
